@@ -1,0 +1,48 @@
+// Reads an input file into the query line and the relations it holds.
+//
+// Layout: line 1 is the query, line 2 is skipped, then relation blocks of
+// non-empty lines (a header, then one line per row), separated by one empty
+// line and ended by two empty lines in a row or by the end of the file.
+// Nothing is trimmed or rejected: malformed lines are cut by the same rules.
+#pragma once
+
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tabla.h"
+
+class fileStringbe {
+ public:
+  // The lines of one relation block, header first; views into the file text.
+  using blokk = std::vector<std::string_view>;
+
+  explicit fileStringbe(std::string fajlnev);
+  fileStringbe(const fileStringbe&) = delete;  // the blocks point into this reader
+  fileStringbe& operator=(const fileStringbe&) = delete;
+
+  // Reads the whole file. Returns false when it cannot be opened or a read
+  // fails midway (a folder, say).
+  bool beolvas();
+  // The same, from a stream that is already open.
+  bool beolvas(std::istream& bemenet);
+
+  // Converts the blocks into relations and hands out the query line.
+  // REQUIRES: beolvas() returned true. The list stays this reader's.
+  const tablak& atalakit(std::string& parancs);
+
+  static tabla tablaAlakit(const blokk& sorok);
+  static std::vector<cimke> cimkeAlakit(std::string_view szoveg);
+  static cimke cimkeElemAlakit(std::string_view szoveg);
+  static adatsor adatsorElemAlakit(std::string_view sor);
+
+ private:
+  void blokkokraBont();
+
+  std::string fajlnev_;
+  std::string tartalom_;  // the whole file; parancs_ and blokkok_ point into it
+  std::string_view parancs_;
+  std::vector<blokk> blokkok_;
+  tablak tablak_;
+};

@@ -1,0 +1,41 @@
+// The error a query can end with, shown the same way wherever it arises:
+//
+//   Ismeretlen tabla: Rx
+//   union(Rx,S)
+//         ^^
+//   Tablak: R, S. Erre gondolt: R?
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class hiba : public std::exception {
+ public:
+  // `mondat` says what is wrong; `resz` is the offending piece of the query.
+  // `tovabbi`, when not empty, is one more line (candidates, a row number).
+  // REQUIRES: `resz` is a view into `parancs`.
+  hiba(std::string_view mondat, std::string_view parancs, std::string_view resz,
+       std::string_view tovabbi = {});
+
+  // Every line of the message, each ended by a line feed.
+  const char* what() const noexcept override { return szoveg_.c_str(); }
+
+ private:
+  std::string szoveg_;
+};
+
+// Levenshtein distance of `a` and `b`, or `korlat` + 1 where it is larger.
+std::size_t szerkesztesiTavolsag(std::string_view a, std::string_view b, std::size_t korlat);
+
+// A line listing `nevek` after `cim`: "Oszlopok: a, b." (the first ten of
+// them). `ures` stands in when there are no names.
+std::string nevLista(std::string_view cim, const std::vector<std::string_view>& nevek,
+                     std::string_view ures);
+
+// The same list, with the one closest to `elgepelt`
+// suggested when it is close enough to be a likely typo:
+// "Tablak: R, S. Erre gondolt: R?".
+std::string jeloltSor(std::string_view cim, const std::vector<std::string_view>& nevek,
+                      std::string_view elgepelt, std::string_view ures);

@@ -1,0 +1,98 @@
+// Evaluates a query over the relations of the input file.
+//
+// Parsing and evaluation are one pass: every operator call is cut into its
+// keyword and operands by the call-form split, and each level of nesting is
+// one recursive call on a piece of the query. Every piece stays a view into
+// the evaluator's copy of the query, so an error can point at it.
+//
+// No relation of the input is ever changed; every operator builds a new one.
+// Errors are thrown as `hiba`.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tabla.h"
+
+class parancsfd {
+ public:
+  // A relation of the input (not owned) or one an operator built.
+  using tablaPtr = std::shared_ptr<const tabla>;
+
+  // The call-form split of keyword(first,second).
+  struct hivas {
+    std::string_view kulcsszo;  // before the first "("; the whole text without one
+    std::string_view belso;     // after it, up to but not including the last character
+    std::string_view elso;      // the inner text before its first top-level comma
+    std::string_view masodik;   // the inner text after that comma
+    bool vesszo = false;        // false: no top-level comma, both operands are the inner text
+  };
+
+  // A column found by name: its position and the name piece that found it.
+  struct oszlopHely {
+    std::ptrdiff_t hely;
+    std::string_view nev;
+  };
+
+  // REQUIRES: `t` outlives the evaluator.
+  parancsfd(const tablak& t, std::string parancs);
+
+  // Evaluates the query. Throws `hiba` when it cannot be evaluated.
+  tablaPtr start();
+
+  // Index of the first comma outside every parenthesis, or -1.
+  static std::ptrdiff_t hzjelvpos(std::string_view szoveg);
+  static hivas szetvag(std::string_view szoveg);
+
+  // Operators on whole relations; they only read their operands.
+  static tabla union_v(const tabla& a, const tabla& b);
+  static tabla minus_v(const tabla& a, const tabla& b);
+  static tabla product_v(const tabla& a, const tabla& b);
+  static std::vector<std::ptrdiff_t> cimkeben_int_helyek(const std::vector<cimke>& cimkek);
+  // True when `bal` comes strictly before `jobb`: the first differing column
+  // decides, the "int" columns of `int_helyek` by number, others by bytes.
+  static bool LT_ase(const adatsor& bal, const adatsor& jobb,
+                     const std::vector<std::ptrdiff_t>& int_helyek);
+  static std::ptrdiff_t tablaban(const std::vector<adatsor>& sorok, const adatsor& sor);
+  static adatsor adatsorOssze(const adatsor& bal, const adatsor& jobb);
+  static std::ptrdiff_t hanyadik_cimke(std::string_view nev, const std::vector<cimke>& cimkek);
+
+ private:
+  // The pieces of text handed to the methods below are views into parancs_.
+  tablaPtr pdarabolo(std::string_view szoveg);
+  const tabla* tablakereso(std::string_view nev) const;
+
+  tabla project_v(const tabla& a, std::string_view lista);
+  tabla rename_v(const tabla& a, std::string_view szoveg);
+  std::vector<std::string_view> nevvago_rn(std::string_view szoveg);
+  std::vector<oszlopHely> parlist_keszit(std::string_view lista, const tabla& a);
+
+  tabla select_v(const tabla& r, std::string_view feltetel);
+  tabla select_kif_ert(const tabla& r, std::string_view feltetel);
+  tabla EQ(std::string_view x, std::string_view y, const tabla& r);
+  tabla NEQ(std::string_view x, std::string_view y, const tabla& r);
+  tabla LT(std::string_view x, std::string_view y, const tabla& r);
+  tabla LTE(std::string_view x, std::string_view y, const tabla& r);
+  tabla GT(std::string_view x, std::string_view y, const tabla& r);
+  tabla GTE(std::string_view x, std::string_view y, const tabla& r);
+  static tabla AND(const tabla& r1, const tabla& r2);
+  static tabla OR(const tabla& r1, const tabla& r2);
+  tabla NOT(std::string_view feltetel, const tabla& r);
+
+  using ertekTeszt = bool (*)(const std::string& a, const std::string& b);
+  tabla alapHasonlitas(std::string_view kulcsszo, std::string_view x, std::string_view y,
+                       const tabla& r, ertekTeszt megtart);
+  std::vector<oszlopHely> ketOszlop(std::string_view x, std::string_view y, const tabla& r);
+  static hivas feltetelVag(std::string_view feltetel);
+
+  [[noreturn]] void ismeretlenNev(std::string_view szoveg) const;
+  [[noreturn]] void ismeretlenFeltetel(std::string_view feltetel) const;
+  [[noreturn]] void ismeretlenOszlop(std::string_view nev, const tabla& r) const;
+  [[noreturn]] void rovidAdatsor(std::string_view nev, const tabla& r, std::size_t sorszam) const;
+
+  const tablak& tablak_;
+  std::string parancs_;
+};

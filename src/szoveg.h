@@ -1,0 +1,29 @@
+// Rules on texts shared by the reader, the evaluator and the report writer:
+// cutting a list at every separator, and reading a value as a number.
+#pragma once
+
+#include <compare>
+#include <string_view>
+#include <vector>
+
+// Cuts at every `elvalaszto`: n separators give n + 1 pieces, empty ones
+// included. The pieces are views into `szoveg`.
+std::vector<std::string_view> darabol(std::string_view szoveg, char elvalaszto);
+
+// A value read as an integer: optional leading white space, an optional sign,
+// then the decimal digits up to the first other character. Exact at any
+// length, so huge values neither wrap nor saturate.
+struct szam {
+  bool negativ = false;
+  std::string_view jegyek;  // without leading zeros; empty means 0
+};
+
+// REQUIRES: the returned number is used only while `ertek` lives.
+szam szamOlvas(std::string_view ertek);
+
+std::strong_ordering operator<=>(const szam& a, const szam& b);
+bool operator==(const szam& a, const szam& b);
+
+// The report's value rule: true when the value is written without quotes,
+// that is when it reads as a number other than 0, or is exactly "0".
+bool csupaszKiirhato(std::string_view ertek);
