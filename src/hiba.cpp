@@ -36,7 +36,8 @@ std::string kisbetus(std::string_view szoveg) {
 }
 
 // The name closest to `elgepelt`, ignoring ASCII case, if it lies within a
-// distance that grows slowly with the length of what was typed.
+// distance that grows slowly with the length of what was typed and keeps at
+// least one character (so "T" does not suggest "R").
 std::optional<std::string_view> legkozelebbi(const std::vector<std::string_view>& nevek,
                                              std::string_view elgepelt) {
   const std::size_t korlat = std::clamp<std::size_t>((elgepelt.size() + 1) / 3, 1, 3);
@@ -45,7 +46,7 @@ std::optional<std::string_view> legkozelebbi(const std::vector<std::string_view>
   std::size_t legjobbTavolsag = korlat + 1;
   for (const std::string_view nev : nevek) {
     const std::size_t tavolsag = szerkesztesiTavolsag(keresett, kisbetus(nev), korlat);
-    if (tavolsag < legjobbTavolsag) {
+    if (tavolsag < legjobbTavolsag && tavolsag < std::max(elgepelt.size(), nev.size())) {
       legjobb = nev;
       legjobbTavolsag = tavolsag;
     }
@@ -99,7 +100,7 @@ std::string nevLista(std::string_view cim, const std::vector<std::string_view>& 
     if (i > 0) sor += ", ";
     sor += nevek[i];
   }
-  if (nevek.size() > kiirtNevek) sor += ", ...";
+  if (nevek.size() > kiirtNevek) sor += " es meg " + std::to_string(nevek.size() - kiirtNevek);
   sor += '.';
   return sor;
 }

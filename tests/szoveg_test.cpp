@@ -1,1 +1,69 @@
+#include "szoveg.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Darabol, EveryCommaCuts) {
+  struct eset {
+    std::string szoveg;
+    std::vector<std::string_view> darabok;
+  };
+  const std::vector<eset> esetek = {
+      {"a,b", {"a", "b"}},
+      {"", {""}},
+      {"a", {"a"}},
+      {",a,", {"", "a", ""}},
+      {"a,,b", {"a", "", "b"}},
+      {"'a,b'", {"'a", "b'"}},  // quotes do not shield a comma
+      {"a, b", {"a", " b"}},
+  };
+  for (const eset& e : esetek) EXPECT_EQ(darabol(e.szoveg, ','), e.darabok) << e.szoveg;
+}
+
+TEST(SzamOlvas, OrdersLikeTheCLibraryReadingButExactly) {
+  struct eset {
+    std::string a;
+    std::string b;
+    std::strong_ordering sorrend;
+  };
+  const std::vector<eset> esetek = {
+      {"9", "10", std::strong_ordering::less},
+      {"-10", "-9", std::strong_ordering::less},
+      {"-1", "0", std::strong_ordering::less},
+      {"7", "07", std::strong_ordering::equal},
+      {" 7", "7", std::strong_ordering::equal},
+      {"\t\n\v\f\r 7", "7", std::strong_ordering::equal},
+      {"+5", "5", std::strong_ordering::equal},
+      {"12abc", "12", std::strong_ordering::equal},
+      {"abc", "0", std::strong_ordering::equal},
+      {"", "0", std::strong_ordering::equal},
+      {"-0", "+0", std::strong_ordering::equal},
+      {"- 3", "0", std::strong_ordering::equal},  // a blank after the sign ends the number
+      {"1.5", "1", std::strong_ordering::equal},
+      // Beyond 32 and 64 bits: no wrap-around, no saturation.
+      {"2147483648", "2147483647", std::strong_ordering::greater},
+      {"4294967296", "1", std::strong_ordering::greater},
+      {"-99999999999999999999999", "-99999999999999999999998", std::strong_ordering::less},
+      {"100000000000000000000000", "99999999999999999999999", std::strong_ordering::greater},
+      {"-100000000000000000000000", "5", std::strong_ordering::less},
+  };
+  for (const eset& e : esetek) {
+    EXPECT_EQ(szamOlvas(e.a) <=> szamOlvas(e.b), e.sorrend) << e.a << " vs " << e.b;
+    EXPECT_EQ(szamOlvas(e.b) <=> szamOlvas(e.a), 0 <=> e.sorrend) << e.b << " vs " << e.a;
+  }
+}
+
+TEST(CsupaszKiirhato, ValueRule) {
+  for (const char* bare : {"5", "-3", "007", "1.5", "5x", "0", " 5", "4294967296", "-2147483648"}) {
+    EXPECT_TRUE(csupaszKiirhato(bare)) << bare;
+  }
+  for (const char* quoted : {"00", "-0", "+0", "0.5", "abc", "", " ", "0000000000000000000000"}) {
+    EXPECT_FALSE(csupaszKiirhato(quoted)) << quoted;
+  }
+}
+
+}  // namespace
