@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Usage: e2e.sh RELALG INPUT EXPECTED
+# Runs RELALG on INPUT over an existing report file. EXPECTED is either the
+# exact report (then the run must succeed silently) or, when it ends in .err,
+# the exact standard error (then the run must exit 1 and leave the old
+# report as it was). Prints a diff on any difference.
+set -u
+relalg=$1 input=$2 expected=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+old="an older report that must be replaced or kept whole"
+printf '%s\n' "$old" >"$work/report"
+
+"$relalg" "$input" "$work/report" >"$work/stdout" 2>"$work/stderr"
+status=$?
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+[ -s "$work/stdout" ] && fail "wrote to standard output"
+if [[ $expected == *.err ]]; then
+  [ $status -eq 1 ] || fail "exit status $status, expected 1"
+  diff -u --label expected --label stderr "$expected" "$work/stderr" || fail "standard error differs"
+  [ "$(cat "$work/report")" = "$old" ] || fail "the existing report was changed"
+else
+  [ $status -eq 0 ] || fail "exit status $status, expected 0"
+  [ -s "$work/stderr" ] && fail "standard error: $(cat "$work/stderr")"
+  if ! cmp -s "$expected" "$work/report"; then
+    diff -u --label expected --label report "$expected" "$work/report"
+    fail "report differs"
+  fi
+fi
+exit $failed
