@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "beolvasott.h"
 
 namespace {
 
@@ -69,22 +70,14 @@ TEST(AdatsorElemAlakit, DataLineCuttingRules) {
     EXPECT_EQ(fileStringbe::adatsorElemAlakit(e.sor), e.ertekek) << e.sor;
 }
 
-struct olvasott {
-  bool siker;
-  std::string parancs;
-  std::string tablak;  // "nev/oszlopszam/sorszam" per relation, joined by " "
-};
-
-olvasott olvas(const std::string& fajl) {
-  std::istringstream bemenet(fajl);
-  fileStringbe olvaso("");
-  olvasott o{olvaso.beolvas(bemenet), "", ""};
-  if (!o.siker) return o;
-  for (const tabla& t : olvaso.atalakit(o.parancs)) {
-    o.tablak += (o.tablak.empty() ? "" : " ") + t.nev + "/" + std::to_string(t.cimkek.size()) +
-                "/" + std::to_string(t.adatsorok.size());
+// "nev/oszlopszam/sorszam" for every relation, joined by " ".
+std::string attekintes(const tablak& t) {
+  std::string s;
+  for (const tabla& r : t) {
+    s += (s.empty() ? "" : " ") + r.nev + "/" + std::to_string(r.cimkek.size()) + "/" +
+         std::to_string(r.adatsorok.size());
   }
-  return o;
+  return s;
 }
 
 TEST(Beolvas, FileLayout) {
@@ -118,19 +111,16 @@ TEST(Beolvas, FileLayout) {
       {"q\r\r\n\r\nR(a int)\r\r\n", "q\r", "R/1/0"},
   };
   for (const eset& e : esetek) {
-    const olvasott o = olvas(e.fajl);
-    EXPECT_TRUE(o.siker) << e.fajl;
-    EXPECT_EQ(o.parancs, e.parancs) << e.fajl;
-    EXPECT_EQ(o.tablak, e.tablak) << e.fajl;
+    const beolvasott b(e.fajl);
+    ASSERT_TRUE(b.siker) << e.fajl;
+    EXPECT_EQ(b.parancs, e.parancs) << e.fajl;
+    EXPECT_EQ(attekintes(*b.tablak), e.tablak) << e.fajl;
   }
 }
 
 TEST(Beolvas, CrLfDoesNotReachValuesOrNames) {
-  std::istringstream bemenet("R\r\n\r\nR(a int)\r\n1,'x'\r\n");
-  fileStringbe olvaso("");
-  ASSERT_TRUE(olvaso.beolvas(bemenet));
-  std::string parancs;
-  const tablak& t = olvaso.atalakit(parancs);
+  const beolvasott b("R\r\n\r\nR(a int)\r\n1,'x'\r\n");
+  const tablak& t = *b.tablak;
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].cimkek[0].tipus, "int");
   EXPECT_EQ(t[0].adatsorok[0], (adatsor{"1", "x"}));
@@ -139,9 +129,9 @@ TEST(Beolvas, CrLfDoesNotReachValuesOrNames) {
 TEST(Beolvas, KeepsBytesAsTheyAre) {
   const char nyers[] = "q\0\xff\n\nR(a int)\n\0,\xc3\xa9\n";
   const std::string fajl(nyers, sizeof nyers - 1);
-  const olvasott o = olvas(fajl);
-  EXPECT_EQ(o.parancs, std::string("q\0\xff", 3));
-  EXPECT_EQ(o.tablak, "R/1/1");
+  const beolvasott b(fajl);
+  EXPECT_EQ(b.parancs, std::string("q\0\xff", 3));
+  EXPECT_EQ(attekintes(*b.tablak), "R/1/1");
 }
 
 TEST(Beolvas, MissingFileOrFolderFails) {

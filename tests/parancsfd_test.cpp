@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "filestringbe.h"
+#include "beolvasott.h"
 #include "hiba.h"
 
 namespace {
@@ -28,13 +27,9 @@ std::string szovegkent(const tabla& t) {
 // Reads an input file's text and evaluates its query: the result as text,
 // or the error message.
 std::string kiertekel(const std::string& fajl) {
-  std::istringstream bemenet(fajl);
-  fileStringbe olvaso("");
-  EXPECT_TRUE(olvaso.beolvas(bemenet));
-  std::string parancs;
-  const tablak& t = olvaso.atalakit(parancs);
+  const beolvasott b(fajl);
   try {
-    return szovegkent(*parancsfd(t, parancs).start());
+    return szovegkent(*parancsfd(*b.tablak, b.parancs).start());
   } catch (const hiba& h) {
     return h.what();
   }
@@ -77,12 +72,9 @@ TEST(Szetvag, CallFormSplit) {
 }
 
 TEST(Pdarabolo, NameLookupReturnsTheInputRelationItself) {
-  std::istringstream bemenet("R\n\nR(a int)\n1\n\nR(b int)\n2\n");
-  fileStringbe olvaso("");
-  ASSERT_TRUE(olvaso.beolvas(bemenet));
-  std::string parancs;
-  const tablak& t = olvaso.atalakit(parancs);
-  EXPECT_EQ(parancsfd(t, parancs).start().get(), &t[0]);  // the first R in file order
+  const beolvasott b("R\n\nR(a int)\n1\n\nR(b int)\n2\n");
+  EXPECT_EQ(parancsfd(*b.tablak, b.parancs).start().get(),
+            &b.tablak->at(0));  // the first R in file order
 }
 
 TEST(Pdarabolo, OperandsAndNames) {
@@ -298,16 +290,11 @@ TEST(NotV, EveryNegationEqualsItsRewrite) {
 }
 
 TEST(Parancsfd, LeavesTheInputRelationsAsTheyWere) {
-  std::istringstream bemenet(
-      "project(rename(select(product(R,R),NOT(OR(EQ(a,b),LT(a,b)))),T(x)),x)\n\n" +
-      kR.substr(0, kR.find('\n') + 1) + "1,2,x,y\n2,1,y,x\n");
-  fileStringbe olvaso("");
-  ASSERT_TRUE(olvaso.beolvas(bemenet));
-  std::string parancs;
-  const tablak& t = olvaso.atalakit(parancs);
-  const std::string elotte = szovegkent(t[0]);
-  EXPECT_EQ(szovegkent(*parancsfd(t, parancs).start()), "T PROJECT x(x int)\n2\n2");
-  EXPECT_EQ(szovegkent(t[0]), elotte);
+  const beolvasott b("project(rename(select(product(R,R),NOT(OR(EQ(a,b),LT(a,b)))),T(x)),x)\n\n" +
+                     kR.substr(0, kR.find('\n') + 1) + "1,2,x,y\n2,1,y,x\n");
+  const std::string elotte = szovegkent(b.tablak->at(0));
+  EXPECT_EQ(szovegkent(*parancsfd(*b.tablak, b.parancs).start()), "T PROJECT x(x int)\n2\n2");
+  EXPECT_EQ(szovegkent(b.tablak->at(0)), elotte);
 }
 
 TEST(Hibak, SayWhatAndWhere) {
