@@ -44,6 +44,19 @@ if [ -w /dev/full ]; then
   expect 1 "Hibas kimeneti fajl!" "$work/in.txt" /dev/full
 fi
 
+# A result larger than the memory the run may use.
+{
+  printf 'product(product(R,R),R)\n\nR(a int)\n'
+  seq 1 400
+} >"$work/huge.txt"
+printf 'keep me\n' >"$work/old.txt"
+(
+  ulimit -v 300000
+  expect 1 "Keves a memoria!" "$work/huge.txt" "$work/old.txt"
+  exit $failed
+) || failed=1
+[ "$(cat "$work/old.txt")" = "keep me" ] || fail "running out of memory changed the report"
+
 # The input given as its own report: read whole first, then replaced.
 cp "$work/in.txt" "$work/self.txt"
 expect 0 "" "$work/self.txt" "$work/self.txt"
