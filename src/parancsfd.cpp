@@ -15,6 +15,7 @@ constexpr std::array<std::string_view, 9> kFeltetelek = {"EQ",  "NEQ", "LT", "LT
 
 parancsfd::tablaPtr uj(tabla t) { return std::make_shared<const tabla>(std::move(t)); }
 
+// Names are built from pieces of the query; the standard has no string + view.
 std::string operator+(std::string a, std::string_view b) { return a.append(b); }
 
 // The value a position selects in a row, or nullptr when the row is too short.

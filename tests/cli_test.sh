@@ -53,7 +53,18 @@ printf 'keep me\n' >"$work/old.txt"
 (
   ulimit -v 300000
   expect 1 "Keves a memoria!" "$work/huge.txt" "$work/old.txt"
-  exit $failed
+  # The report goes out in large blocks, not one system call per line.
+if strace -o /dev/null true 2>/dev/null; then
+  {
+    printf 'R\n\nR(a int)\n'
+    seq 1 100000
+  } >"$work/rows.txt"
+  strace -f -e trace=write,writev -o "$work/trace" "$relalg" "$work/rows.txt" "$work/rows.out"
+  writes=$(grep -c -E '(write|writev)\(' "$work/trace")
+  [ "$writes" -lt 20 ] || fail "$writes write calls for a report of 200,000 lines"
+fi
+
+exit $failed
 ) || failed=1
 [ "$(cat "$work/old.txt")" = "keep me" ] || fail "running out of memory changed the report"
 
@@ -61,5 +72,16 @@ printf 'keep me\n' >"$work/old.txt"
 cp "$work/in.txt" "$work/self.txt"
 expect 0 "" "$work/self.txt" "$work/self.txt"
 cmp -s "$work/want.txt" "$work/self.txt" || fail "input as its own report differs"
+
+# The report goes out in large blocks, not one system call per line.
+if strace -o /dev/null true 2>/dev/null; then
+  {
+    printf 'R\n\nR(a int)\n'
+    seq 1 100000
+  } >"$work/rows.txt"
+  strace -f -e trace=write,writev -o "$work/trace" "$relalg" "$work/rows.txt" "$work/rows.out"
+  writes=$(grep -c -E '(write|writev)\(' "$work/trace")
+  [ "$writes" -lt 20 ] || fail "$writes write calls for a report of 200,000 lines"
+fi
 
 exit $failed
