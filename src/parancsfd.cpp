@@ -353,7 +353,7 @@ void parancsfd::ismeretlenNev(std::string_view szoveg) const {
   if (zarojel != std::string_view::npos) {
     const std::string_view kulcsszo = szoveg.substr(0, zarojel);
     const std::vector<std::string_view> muveletek(kMuveletek.begin(), kMuveletek.end());
-    throw hiba("Ismeretlen muvelet", parancs_, kulcsszo,
+    throw hiba(kulcsszo.empty() ? "Hianyzo muvelet" : "Ismeretlen muvelet", parancs_, kulcsszo,
                jeloltSor("Muveletek", muveletek, kulcsszo, ""));
   }
   std::vector<std::string_view> nevek;

@@ -319,6 +319,9 @@ TEST(Hibak, SayWhatAndWhere) {
        "Ismeretlen muvelet: union \nunion (R,S)\n^^^^^^\n"
        "Muveletek: union, minus, product, project, rename, select. "
        "Erre gondolt: union?\n"},
+      {"union(R,(S))",
+       "Hianyzo muvelet:\nunion(R,(S))\n        ^\n"
+       "Muveletek: union, minus, product, project, rename, select.\n"},
       {"select(R,eq(a,b))",
        "Ismeretlen feltetel: eq(a,b)\nselect(R,eq(a,b))\n         ^^^^^^^\n"
        "Feltetelek: EQ, NEQ, LT, LTE, GT, GTE, AND, OR, NOT. "
