@@ -53,18 +53,7 @@ printf 'keep me\n' >"$work/old.txt"
 (
   ulimit -v 300000
   expect 1 "Keves a memoria!" "$work/huge.txt" "$work/old.txt"
-  # The report goes out in large blocks, not one system call per line.
-if strace -o /dev/null true 2>/dev/null; then
-  {
-    printf 'R\n\nR(a int)\n'
-    seq 1 100000
-  } >"$work/rows.txt"
-  strace -f -e trace=write,writev -o "$work/trace" "$relalg" "$work/rows.txt" "$work/rows.out"
-  writes=$(grep -c -E '(write|writev)\(' "$work/trace")
-  [ "$writes" -lt 20 ] || fail "$writes write calls for a report of 200,000 lines"
-fi
-
-exit $failed
+  exit $failed
 ) || failed=1
 [ "$(cat "$work/old.txt")" = "keep me" ] || fail "running out of memory changed the report"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ TEST(Pdarabolo, OperandsAndNames) {
   }
 }
 
-// Three relations with one "int" column and one text column, to order rows.
+// Two relations A and B with a numeric column n and a text column s, to order rows.
 std::string harom(const std::string& a, const std::string& b, const std::string& tipus = "int") {
   return "A(n " + tipus + ", s str)\n" + a + "\n\nB(n " + tipus + ", s str)\n" + b + "\n";
 }
@@ -131,9 +132,8 @@ TEST(UnionV, MergesInRowOrder) {
       {harom("1", "1,a"), "1\n1,a"},
   };
   for (const eset& e : esetek) {
-    EXPECT_EQ(kiertekel("union(A,B)", e.tablak),
-              "A UNION B(n " + e.tablak.substr(4, e.tablak.find(',') - 4) + ", s str)\n" + e.sorok)
-        << e.tablak;
+    const std::string fejlec = e.tablak.substr(1, e.tablak.find('\n') - 1);  // A's, after "A"
+    EXPECT_EQ(kiertekel("union(A,B)", e.tablak), "A UNION B" + fejlec + "\n" + e.sorok) << e.tablak;
   }
 }
 
@@ -255,12 +255,9 @@ TEST(SelectV, ConditionsNamesAndRows) {
        "REQ(a,b) UNION R MINUS RLT(c,d)\n1,1,x,y\n2,3,y,x\n5,5,,b\n1,1,x,y\n7,07,b,b"},
   };
   for (auto [feltetel, eredmeny] : esetek) {
-    const std::string fejlec = "(a int, b int, c str, d str)";
-    EXPECT_EQ(kiertekel("select(R," + feltetel + ")", kR),
-              eredmeny.insert(
-                  eredmeny.find('\n') == std::string::npos ? eredmeny.size() : eredmeny.find('\n'),
-                  fejlec))
-        << feltetel;
+    // The expectations give the name and the rows; the header is always R's.
+    eredmeny.insert(std::min(eredmeny.find('\n'), eredmeny.size()), "(a int, b int, c str, d str)");
+    EXPECT_EQ(kiertekel("select(R," + feltetel + ")", kR), eredmeny) << feltetel;
   }
 }
 
