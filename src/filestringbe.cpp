@@ -1,6 +1,10 @@
 #include "filestringbe.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <utility>
 
 #include "szoveg.h"
@@ -42,6 +46,9 @@ class sorolvaso {
   bool vege_ = false;
 };
 
+// A stream of unknown size is first read in pieces of this many bytes.
+constexpr std::size_t kElsoOlvasas = std::size_t{1} << 16;
+
 std::string_view idezojelNelkul(std::string_view ertek) {
   if (ertek.empty() || ertek.front() != '\'') return ertek;
   if (ertek.size() == 1) return {};
@@ -56,17 +63,24 @@ bool fileStringbe::beolvas() {
   blokkok_.clear();
   std::ifstream bemenet(fajlnev_, std::ios::in | std::ios::binary);
   if (!bemenet) return false;
-  return beolvas(bemenet);
+  std::error_code hiba;
+  const std::uintmax_t meret = std::filesystem::file_size(fajlnev_, hiba);
+  return beolvas(bemenet, hiba ? 0 : static_cast<std::size_t>(meret));
 }
 
-bool fileStringbe::beolvas(std::istream& bemenet) {
+bool fileStringbe::beolvas(std::istream& bemenet, std::size_t meret) {
   blokkok_.clear();
-  tartalom_.clear();
-  char puffer[1 << 16];
-  do {
-    bemenet.read(puffer, sizeof puffer);
-    tartalom_.append(puffer, static_cast<std::size_t>(bemenet.gcount()));
-  } while (bemenet);
+  // One byte more than expected, so that the read which fills the file also
+  // meets its end; a stream of unknown size grows the buffer as it goes.
+  tartalom_.assign(std::max(meret + 1, kElsoOlvasas), '\0');
+  std::size_t hossz = 0;
+  for (;;) {
+    bemenet.read(tartalom_.data() + hossz, static_cast<std::streamsize>(tartalom_.size() - hossz));
+    hossz += static_cast<std::size_t>(bemenet.gcount());
+    if (!bemenet) break;
+    tartalom_.resize(tartalom_.size() * 2);
+  }
+  tartalom_.resize(hossz);
   if (bemenet.bad() || !bemenet.eof()) return false;
   blokkokraBont();
   return true;
@@ -75,34 +89,35 @@ bool fileStringbe::beolvas(std::istream& bemenet) {
 void fileStringbe::blokkokraBont() {
   sorolvaso olvaso(tartalom_);
   parancs_ = olvaso.kovetkezo();
-  olvaso.kovetkezo();  // line 2 separates the query from the relations
-  blokk aktualis;
-  bool uresVolt = true;  // so that an empty line 3 ends the reading at once
+  olvaso.kovetkezo();     // line 2 separates the query from the relations
+  std::string_view elso;  // the current block's first line; empty between blocks
+  std::string_view utolso;
   while (!olvaso.vege()) {
     const std::string_view sor = olvaso.kovetkezo();
     if (!sor.empty()) {
-      uresVolt = false;
-      aktualis.push_back(sor);
+      if (elso.empty()) elso = sor;
+      utolso = sor;
       continue;
     }
-    if (uresVolt) break;
-    uresVolt = true;
-    blokkok_.push_back(std::move(aktualis));
-    aktualis.clear();
+    // An empty line right after another (or as line 3) ends the reading.
+    if (elso.empty()) break;
+    blokkok_.push_back(atfogo(elso, utolso));
+    elso = {};
   }
-  if (!uresVolt) blokkok_.push_back(std::move(aktualis));
+  if (!elso.empty()) blokkok_.push_back(atfogo(elso, utolso));
 }
 
 const tablak& fileStringbe::atalakit(std::string& parancs) {
   tablak_.clear();
   tablak_.reserve(blokkok_.size());
-  for (const blokk& b : blokkok_) tablak_.push_back(tablaAlakit(b));
+  for (const blokk b : blokkok_) tablak_.push_back(tablaAlakit(b));
   parancs = parancs_;
   return tablak_;
 }
 
-tabla fileStringbe::tablaAlakit(const blokk& sorok) {
-  const std::string_view fejlec = sorok.front();
+tabla fileStringbe::tablaAlakit(blokk sorok) {
+  sorolvaso olvaso(sorok);
+  const std::string_view fejlec = olvaso.kovetkezo();
   const std::size_t zarojel = fejlec.find('(');
   tabla eredmeny;
   eredmeny.nev = fejlec.substr(0, zarojel);
@@ -110,10 +125,9 @@ tabla fileStringbe::tablaAlakit(const blokk& sorok) {
   const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
   const std::size_t vege = fejlec.size() - 1;
   eredmeny.cimkek = cimkeAlakit(eleje < vege ? fejlec.substr(eleje, vege - eleje) : "");
-  eredmeny.adatsorok.reserve(sorok.size() - 1);
-  for (std::size_t i = 1; i < sorok.size(); ++i) {
-    eredmeny.adatsorok.push_back(adatsorElemAlakit(sorok[i]));
-  }
+  const auto sorszam = static_cast<std::size_t>(std::count(sorok.begin(), sorok.end(), '\n'));
+  eredmeny.adatsorok.reserve(sorszam, sorszam * eredmeny.cimkek.size());
+  while (!olvaso.vege()) adatsorElemAlakit(olvaso.kovetkezo(), eredmeny.adatsorok);
   return eredmeny;
 }
 
@@ -137,9 +151,8 @@ cimke fileStringbe::cimkeElemAlakit(std::string_view szoveg) {
   return {std::string(szoveg.substr(0, szokoz)), std::string(szoveg.substr(szokoz + 1))};
 }
 
-adatsor fileStringbe::adatsorElemAlakit(std::string_view sor) {
-  adatsor eredmeny;
-  for (const std::string_view ertek : darabol(sor, ','))
-    eredmeny.emplace_back(idezojelNelkul(ertek));
-  return eredmeny;
+void fileStringbe::adatsorElemAlakit(std::string_view sor, adatsorTar& ide) {
+  darabonkent(sor, ',',
+              [&ide](std::string_view ertek) { ide.ertekHozzaad(idezojelNelkul(ertek)); });
+  ide.sorLezar();
 }

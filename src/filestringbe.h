@@ -6,6 +6,7 @@
 // Nothing is trimmed or rejected: malformed lines are cut by the same rules.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -15,8 +16,9 @@
 
 class fileStringbe {
  public:
-  // The lines of one relation block, header first; views into the file text.
-  using blokk = std::vector<std::string_view>;
+  // One relation block: its lines, header first, as one view into the file
+  // text, from the start of the header to the end of the last row.
+  using blokk = std::string_view;
 
   explicit fileStringbe(std::string fajlnev);
   fileStringbe(const fileStringbe&) = delete;  // the blocks point into this reader
@@ -25,17 +27,19 @@ class fileStringbe {
   // Reads the whole file. Returns false when it cannot be opened or a read
   // fails midway (a folder, say).
   bool beolvas();
-  // The same, from a stream that is already open.
-  bool beolvas(std::istream& bemenet);
+  // The same, from a stream that is already open. A right `meret` (the
+  // file's size) lets one read take it all; any other value is only slower.
+  bool beolvas(std::istream& bemenet, std::size_t meret = 0);
 
   // Converts the blocks into relations and hands out the query line.
   // REQUIRES: beolvas() returned true. The list stays this reader's.
   const tablak& atalakit(std::string& parancs);
 
-  static tabla tablaAlakit(const blokk& sorok);
+  static tabla tablaAlakit(blokk sorok);
   static std::vector<cimke> cimkeAlakit(std::string_view szoveg);
   static cimke cimkeElemAlakit(std::string_view szoveg);
-  static adatsor adatsorElemAlakit(std::string_view sor);
+  // Cuts one data line into values and adds them to `ide` as one row.
+  static void adatsorElemAlakit(std::string_view sor, adatsorTar& ide);
 
  private:
   void blokkokraBont();

@@ -1,6 +1,10 @@
 #include "parancsfd.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "hiba.h"
@@ -19,20 +23,65 @@ parancsfd::tablaPtr uj(tabla t) { return std::make_shared<const tabla>(std::move
 std::string operator+(std::string a, std::string_view b) { return a.append(b); }
 
 // The value a position selects in a row, or nullptr when the row is too short.
-const std::string* ertekAt(const adatsor& sor, std::ptrdiff_t hely) {
+const std::string_view* ertekAt(adatsor sor, std::ptrdiff_t hely) {
   const auto i = static_cast<std::size_t>(hely);
   return i < sor.size() ? &sor[i] : nullptr;
 }
+
+bool egyenlo(adatsor a, adatsor b) { return std::ranges::equal(a, b); }
+
+// Counts the rows of a relation by value, so that a difference takes
+// expected constant time per row instead of a search through the other
+// operand. Open addressing with linear probing over the row indices.
+class adatsorSzamlalo {
+ public:
+  explicit adatsorSzamlalo(const adatsorTar& sorok)
+      : sorok_(sorok), maszk_(std::bit_ceil(std::max<std::size_t>(16, 2 * sorok.size())) - 1) {
+    rekeszek_.assign(maszk_ + 1, kUres);
+    darabok_.assign(maszk_ + 1, 0);
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+      const std::size_t r = rekesz(sorok[i]);
+      if (rekeszek_[r] == kUres) rekeszek_[r] = i;
+      ++darabok_[r];
+    }
+  }
+
+  // Takes away one copy of `sor`; false when no copy is left.
+  bool elvesz(adatsor sor) {
+    const std::size_t r = rekesz(sor);
+    if (darabok_[r] == 0) return false;
+    --darabok_[r];
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kUres = static_cast<std::size_t>(-1);
+
+  static std::uint64_t hasitas(adatsor sor) {
+    std::uint64_t h = sor.size();
+    for (const std::string_view ertek : sor) {
+      h = (h ^ std::hash<std::string_view>{}(ertek)) * 0x9e3779b97f4a7c15u;
+    }
+    return h ^ (h >> 29);
+  }
+
+  // The slot that holds `sor`'s count, or the empty slot where it would go.
+  std::size_t rekesz(adatsor sor) const {
+    std::size_t r = hasitas(sor) & maszk_;
+    while (rekeszek_[r] != kUres && !egyenlo(sorok_[rekeszek_[r]], sor)) r = (r + 1) & maszk_;
+    return r;
+  }
+
+  const adatsorTar& sorok_;
+  std::size_t maszk_;
+  std::vector<std::size_t> rekeszek_;  // index of the first row counted in each slot
+  std::vector<std::size_t> darabok_;
+};
 
 std::vector<std::string_view> oszlopnevek(const tabla& t) {
   std::vector<std::string_view> nevek;
   for (const cimke& c : t.cimkek) nevek.push_back(c.nev);
   return nevek;
-}
-
-// The text from the start of `elso` to the end of `utolso`, both pieces of one text.
-std::string_view atfogo(std::string_view elso, std::string_view utolso) {
-  return {elso.data(), static_cast<std::size_t>(utolso.data() + utolso.size() - elso.data())};
 }
 
 }  // namespace
@@ -110,8 +159,7 @@ std::vector<std::ptrdiff_t> parancsfd::cimkeben_int_helyek(const std::vector<cim
   return helyek;
 }
 
-bool parancsfd::LT_ase(const adatsor& bal, const adatsor& jobb,
-                       const std::vector<std::ptrdiff_t>& int_helyek) {
+bool parancsfd::LT_ase(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& int_helyek) {
   auto kovetkezoInt = int_helyek.begin();
   for (std::size_t j = 0; j < bal.size(); ++j) {
     // A right row that is a proper prefix of the left one ties with it.
@@ -129,8 +177,8 @@ bool parancsfd::LT_ase(const adatsor& bal, const adatsor& jobb,
 tabla parancsfd::union_v(const tabla& a, const tabla& b) {
   tabla eredmeny{a.nev + " UNION " + b.nev, a.cimkek, {}};
   const std::vector<std::ptrdiff_t> int_helyek = cimkeben_int_helyek(a.cimkek);
-  const std::vector<adatsor>& as = a.adatsorok;
-  const std::vector<adatsor>& bs = b.adatsorok;
+  const adatsorTar& as = a.adatsorok;
+  const adatsorTar& bs = b.adatsorok;
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < as.size() || j < bs.size()) {
@@ -138,7 +186,7 @@ tabla parancsfd::union_v(const tabla& a, const tabla& b) {
       eredmeny.adatsorok.push_back(as[i++]);
     } else if (j < bs.size() && (i == as.size() || LT_ase(bs[j], as[i], int_helyek))) {
       eredmeny.adatsorok.push_back(bs[j++]);
-    } else if (as[i] == bs[j]) {
+    } else if (egyenlo(as[i], bs[j])) {
       eredmeny.adatsorok.push_back(bs[j++]);
       ++i;
     } else {
@@ -150,35 +198,29 @@ tabla parancsfd::union_v(const tabla& a, const tabla& b) {
   return eredmeny;
 }
 
-std::ptrdiff_t parancsfd::tablaban(const std::vector<adatsor>& sorok, const adatsor& sor) {
-  for (std::size_t i = 0; i < sorok.size(); ++i) {
-    if (sorok[i] == sor) return static_cast<std::ptrdiff_t>(i);
-  }
-  return -1;
-}
-
+// Every row of the second operand removes the earliest remaining equal row
+// of the first: walking the first in order, a row goes while copies of it
+// are left to take away.
 tabla parancsfd::minus_v(const tabla& a, const tabla& b) {
-  tabla eredmeny{a.nev + " MINUS " + b.nev, a.cimkek, a.adatsorok};
-  for (const adatsor& sor : b.adatsorok) {
-    const std::ptrdiff_t hely = tablaban(eredmeny.adatsorok, sor);
-    if (hely >= 0) eredmeny.adatsorok.erase(eredmeny.adatsorok.begin() + hely);
+  tabla eredmeny{a.nev + " MINUS " + b.nev, a.cimkek, {}};
+  adatsorSzamlalo kivonando(b.adatsorok);
+  for (const adatsor sor : a.adatsorok) {
+    if (!kivonando.elvesz(sor)) eredmeny.adatsorok.push_back(sor);
   }
   return eredmeny;
 }
 
-adatsor parancsfd::adatsorOssze(const adatsor& bal, const adatsor& jobb) {
-  adatsor sor;
-  sor.reserve(bal.size() + jobb.size());
-  sor.insert(sor.end(), bal.begin(), bal.end());
-  sor.insert(sor.end(), jobb.begin(), jobb.end());
-  return sor;
+void parancsfd::adatsorOssze(adatsor bal, adatsor jobb, adatsorTar& ide) {
+  for (const std::string_view ertek : bal) ide.ertekHozzaad(ertek);
+  for (const std::string_view ertek : jobb) ide.ertekHozzaad(ertek);
+  ide.sorLezar();
 }
 
 tabla parancsfd::product_v(const tabla& a, const tabla& b) {
   tabla eredmeny{a.nev + " PRODUCT " + b.nev, a.cimkek, {}};
   eredmeny.cimkek.insert(eredmeny.cimkek.end(), b.cimkek.begin(), b.cimkek.end());
-  for (const adatsor& bal : a.adatsorok) {
-    for (const adatsor& jobb : b.adatsorok) eredmeny.adatsorok.push_back(adatsorOssze(bal, jobb));
+  for (const adatsor bal : a.adatsorok) {
+    for (const adatsor jobb : b.adatsorok) adatsorOssze(bal, jobb, eredmeny.adatsorok);
   }
   return eredmeny;
 }
@@ -206,16 +248,14 @@ tabla parancsfd::project_v(const tabla& a, std::string_view lista) {
   for (const oszlopHely& h : helyek) {
     eredmeny.cimkek.push_back(a.cimkek[static_cast<std::size_t>(h.hely)]);
   }
-  eredmeny.adatsorok.reserve(a.adatsorok.size());
+  eredmeny.adatsorok.reserve(a.adatsorok.size(), a.adatsorok.size() * helyek.size());
   for (std::size_t i = 0; i < a.adatsorok.size(); ++i) {
-    adatsor sor;
-    sor.reserve(helyek.size());
     for (const oszlopHely& h : helyek) {
-      const std::string* ertek = ertekAt(a.adatsorok[i], h.hely);
+      const std::string_view* ertek = ertekAt(a.adatsorok[i], h.hely);
       if (ertek == nullptr) rovidAdatsor(h.nev, a, i);
-      sor.push_back(*ertek);
+      eredmeny.adatsorok.ertekHozzaad(*ertek);
     }
-    eredmeny.adatsorok.push_back(std::move(sor));
+    eredmeny.adatsorok.sorLezar();
   }
   return eredmeny;
 }
@@ -288,13 +328,13 @@ tabla parancsfd::NOT(std::string_view feltetel, const tabla& r) {
 
 tabla parancsfd::EQ(std::string_view x, std::string_view y, const tabla& r) {
   return alapHasonlitas("EQ", x, y, r,
-                        [](const std::string& a, const std::string& b) { return a == b; });
+                        [](std::string_view a, std::string_view b) { return a == b; });
 }
 
 tabla parancsfd::LT(std::string_view x, std::string_view y, const tabla& r) {
-  // std::string compares bytes as unsigned values, a proper prefix first.
+  // Texts compare bytes as unsigned values, a proper prefix first.
   return alapHasonlitas("LT", x, y, r,
-                        [](const std::string& a, const std::string& b) { return a < b; });
+                        [](std::string_view a, std::string_view b) { return a < b; });
 }
 
 tabla parancsfd::NEQ(std::string_view x, std::string_view y, const tabla& r) {
@@ -322,10 +362,10 @@ tabla parancsfd::alapHasonlitas(std::string_view kulcsszo, std::string_view x, s
   tabla eredmeny{r.nev + kulcsszo + "(" + x + "," + y + ")", r.cimkek, {}};
   const std::vector<oszlopHely> helyek = ketOszlop(x, y, r);
   for (std::size_t i = 0; i < r.adatsorok.size(); ++i) {
-    const adatsor& sor = r.adatsorok[i];
-    const std::string* a = ertekAt(sor, helyek[0].hely);
+    const adatsor sor = r.adatsorok[i];
+    const std::string_view* a = ertekAt(sor, helyek[0].hely);
     if (a == nullptr) rovidAdatsor(helyek[0].nev, r, i);
-    const std::string* b = ertekAt(sor, helyek[1].hely);
+    const std::string_view* b = ertekAt(sor, helyek[1].hely);
     if (b == nullptr) rovidAdatsor(helyek[1].nev, r, i);
     if (megtart(*a, *b)) eredmeny.adatsorok.push_back(sor);
   }
@@ -374,7 +414,7 @@ void parancsfd::ismeretlenOszlop(std::string_view nev, const tabla& r) const {
 }
 
 void parancsfd::rovidAdatsor(std::string_view nev, const tabla& r, std::size_t sorszam) const {
-  const adatsor& sor = r.adatsorok[sorszam];
+  const adatsor sor = r.adatsorok[sorszam];
   throw hiba("Rovid adatsor", parancs_, nev,
              "Tabla: " + r.nev + ", " + std::to_string(sorszam + 1) + ". sor, " +
                  std::to_string(sor.size()) + " ertek.");

@@ -54,10 +54,9 @@ class parancsfd {
   static std::vector<std::ptrdiff_t> cimkeben_int_helyek(const std::vector<cimke>& cimkek);
   // True when `bal` comes strictly before `jobb`: the first differing column
   // decides, the "int" columns of `int_helyek` by number, others by bytes.
-  static bool LT_ase(const adatsor& bal, const adatsor& jobb,
-                     const std::vector<std::ptrdiff_t>& int_helyek);
-  static std::ptrdiff_t tablaban(const std::vector<adatsor>& sorok, const adatsor& sor);
-  static adatsor adatsorOssze(const adatsor& bal, const adatsor& jobb);
+  static bool LT_ase(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& int_helyek);
+  // Adds the row `bal` followed by `jobb` to `ide`.
+  static void adatsorOssze(adatsor bal, adatsor jobb, adatsorTar& ide);
   static std::ptrdiff_t hanyadik_cimke(std::string_view nev, const std::vector<cimke>& cimkek);
 
  private:
@@ -82,7 +81,7 @@ class parancsfd {
   static tabla OR(const tabla& r1, const tabla& r2);
   tabla NOT(std::string_view feltetel, const tabla& r);
 
-  using ertekTeszt = bool (*)(const std::string& a, const std::string& b);
+  using ertekTeszt = bool (*)(std::string_view a, std::string_view b);
   tabla alapHasonlitas(std::string_view kulcsszo, std::string_view x, std::string_view y,
                        const tabla& r, ertekTeszt megtart);
   std::vector<oszlopHely> ketOszlop(std::string_view x, std::string_view y, const tabla& r);

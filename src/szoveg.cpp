@@ -2,14 +2,12 @@
 
 std::vector<std::string_view> darabol(std::string_view szoveg, char elvalaszto) {
   std::vector<std::string_view> darabok;
-  for (;;) {
-    const std::size_t hely = szoveg.find(elvalaszto);
-    if (hely == std::string_view::npos) break;
-    darabok.push_back(szoveg.substr(0, hely));
-    szoveg.remove_prefix(hely + 1);
-  }
-  darabok.push_back(szoveg);
+  darabonkent(szoveg, elvalaszto, [&darabok](std::string_view d) { darabok.push_back(d); });
   return darabok;
+}
+
+std::string_view atfogo(std::string_view elso, std::string_view utolso) {
+  return {elso.data(), static_cast<std::size_t>(utolso.data() + utolso.size() - elso.data())};
 }
 
 namespace {

@@ -3,12 +3,28 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 // Cuts at every `elvalaszto`: n separators give n + 1 pieces, empty ones
-// included. The pieces are views into `szoveg`.
+// included, each handed to `tedd` in order as a view into `szoveg`.
+template <class Fn>
+void darabonkent(std::string_view szoveg, char elvalaszto, Fn&& tedd) {
+  for (;;) {
+    const std::size_t hely = szoveg.find(elvalaszto);
+    if (hely == std::string_view::npos) break;
+    tedd(szoveg.substr(0, hely));
+    szoveg.remove_prefix(hely + 1);
+  }
+  tedd(szoveg);
+}
+
+// The same pieces as a list.
 std::vector<std::string_view> darabol(std::string_view szoveg, char elvalaszto);
+
+// The text from the start of `elso` to the end of `utolso`, both views into one text.
+std::string_view atfogo(std::string_view elso, std::string_view utolso);
 
 // A value read as an integer: optional leading white space, an optional sign,
 // then the decimal digits up to the first other character. Exact at any

@@ -50,7 +50,7 @@ TEST(TablaAlakit, HeaderCuttingRules) {
 TEST(AdatsorElemAlakit, DataLineCuttingRules) {
   struct eset {
     std::string sor;
-    adatsor ertekek;
+    std::vector<std::string_view> ertekek;
   };
   const std::vector<eset> esetek = {
       {"1,'x'", {"1", "x"}},
@@ -66,8 +66,12 @@ TEST(AdatsorElemAlakit, DataLineCuttingRules) {
       {"'7'", {"7"}},
       {"a'b", {"a'b"}},
   };
-  for (const eset& e : esetek)
-    EXPECT_EQ(fileStringbe::adatsorElemAlakit(e.sor), e.ertekek) << e.sor;
+  for (const eset& e : esetek) {
+    adatsorTar tar;
+    fileStringbe::adatsorElemAlakit(e.sor, tar);
+    ASSERT_EQ(tar.size(), 1u) << e.sor;
+    EXPECT_EQ(std::vector(tar[0].begin(), tar[0].end()), e.ertekek) << e.sor;
+  }
 }
 
 // "nev/oszlopszam/sorszam" for every relation, joined by " ".
@@ -123,7 +127,8 @@ TEST(Beolvas, CrLfDoesNotReachValuesOrNames) {
   const tablak& t = *b.tablak;
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].cimkek[0].tipus, "int");
-  EXPECT_EQ(t[0].adatsorok[0], (adatsor{"1", "x"}));
+  const adatsor sor = t[0].adatsorok[0];
+  EXPECT_EQ(std::vector(sor.begin(), sor.end()), (std::vector<std::string_view>{"1", "x"}));
 }
 
 TEST(Beolvas, KeepsBytesAsTheyAre) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "hiba.h"
 
 namespace {
+
+using sor = std::vector<std::string_view>;
 
 // "nev(c t, ...)" then one line per row, values joined by ",".
 std::string szovegkent(const tabla& t) {
@@ -20,7 +24,7 @@ std::string szovegkent(const tabla& t) {
   s += ")";
   for (const adatsor& sor : t.adatsorok) {
     s += "\n";
-    for (std::size_t i = 0; i < sor.size(); ++i) s += (i > 0 ? "," : "") + sor[i];
+    for (std::size_t i = 0; i < sor.size(); ++i) (s += (i > 0 ? "," : "")) += sor[i];
   }
   return s;
 }
@@ -147,15 +151,15 @@ TEST(UnionV, ColumnsAndTypesComeFromTheFirstOperand) {
 
 TEST(LtAse, StrictOrder) {
   const std::vector<std::ptrdiff_t> elsoSzam = {0};
-  EXPECT_FALSE(parancsfd::LT_ase({"1", "a"}, {"1", "a"}, elsoSzam));
-  EXPECT_TRUE(parancsfd::LT_ase({"9", "b"}, {"10", "a"}, elsoSzam));
-  EXPECT_FALSE(parancsfd::LT_ase({"9", "b"}, {"10", "a"}, {}));
-  EXPECT_TRUE(parancsfd::LT_ase({"1", "a"}, {"1", "b"}, elsoSzam));
-  EXPECT_FALSE(parancsfd::LT_ase({"1", "a", "x"}, {"1", "a"}, elsoSzam));
-  EXPECT_FALSE(parancsfd::LT_ase({"1", "a"}, {"1", "a", "x"}, elsoSzam));
-  EXPECT_FALSE(parancsfd::LT_ase({}, {}, elsoSzam));
+  EXPECT_FALSE(parancsfd::LT_ase(sor{"1", "a"}, sor{"1", "a"}, elsoSzam));
+  EXPECT_TRUE(parancsfd::LT_ase(sor{"9", "b"}, sor{"10", "a"}, elsoSzam));
+  EXPECT_FALSE(parancsfd::LT_ase(sor{"9", "b"}, sor{"10", "a"}, {}));
+  EXPECT_TRUE(parancsfd::LT_ase(sor{"1", "a"}, sor{"1", "b"}, elsoSzam));
+  EXPECT_FALSE(parancsfd::LT_ase(sor{"1", "a", "x"}, sor{"1", "a"}, elsoSzam));
+  EXPECT_FALSE(parancsfd::LT_ase(sor{"1", "a"}, sor{"1", "a", "x"}, elsoSzam));
+  EXPECT_FALSE(parancsfd::LT_ase(sor{}, sor{}, elsoSzam));
   // Numeric positions past the columns still apply to the values there.
-  EXPECT_TRUE(parancsfd::LT_ase({"a", "9"}, {"a", "10"}, {1}));
+  EXPECT_TRUE(parancsfd::LT_ase(sor{"a", "9"}, sor{"a", "10"}, {1}));
 }
 
 TEST(MinusV, RemovesTheEarliestEqualRowOncePerRow) {
@@ -173,10 +177,41 @@ TEST(MinusV, RemovesTheEarliestEqualRowOncePerRow) {
   EXPECT_EQ(kiertekel("minus(A,A)", harom("1,x\n1,x", "")), "A MINUS A(n int, s str)");
 }
 
-TEST(Tablaban, FirstEqualRow) {
-  EXPECT_EQ(parancsfd::tablaban({}, {"x"}), -1);
-  EXPECT_EQ(parancsfd::tablaban({{"a"}, {"b"}, {"x"}, {"c"}, {"d"}, {"x"}}, {"x"}), 2);
-  EXPECT_EQ(parancsfd::tablaban({{"x", "y"}}, {"x"}), -1);
+// The difference as a search through what is left of the first operand for
+// every row of the second, removing the first equal row found.
+std::vector<sor> kereseskivonas(std::vector<sor> a, const std::vector<sor>& b) {
+  for (const sor& s : b) {
+    const auto hely = std::find(a.begin(), a.end(), s);
+    if (hely != a.end()) a.erase(hely);
+  }
+  return a;
+}
+
+tabla veletlenTabla(std::mt19937& gen, std::vector<sor>& sorok) {
+  static constexpr std::array<std::string_view, 4> kErtekek = {"1", "01", "x", ""};
+  tabla t{"T", {{"n", "int"}, {"s", "str"}}, {}};
+  const std::size_t db = gen() % 40;
+  for (std::size_t i = 0; i < db; ++i) {
+    sor s;
+    for (std::size_t j = gen() % 3; j > 0; --j) s.push_back(kErtekek[gen() % kErtekek.size()]);
+    t.adatsorok.push_back(s);
+    sorok.push_back(s);
+  }
+  return t;
+}
+
+TEST(MinusV, SameRowsAndOrderAsSearchingTheFirstOperand) {
+  std::mt19937 gen(12345);
+  for (int kor = 0; kor < 300; ++kor) {
+    std::vector<sor> as;
+    std::vector<sor> bs;
+    const tabla a = veletlenTabla(gen, as);
+    const tabla b = veletlenTabla(gen, bs);
+    const tabla kulonbseg = parancsfd::minus_v(a, b);
+    std::vector<sor> kapott;
+    for (const adatsor s : kulonbseg.adatsorok) kapott.emplace_back(s.begin(), s.end());
+    ASSERT_EQ(kapott, kereseskivonas(as, bs)) << "kor " << kor;
+  }
 }
 
 TEST(ProductV, PairsEveryRowUnderBothHeaders) {
