@@ -49,12 +49,6 @@ class sorolvaso {
 // A stream of unknown size is first read in pieces of this many bytes.
 constexpr std::size_t kElsoOlvasas = std::size_t{1} << 16;
 
-std::string_view idezojelNelkul(std::string_view ertek) {
-  if (ertek.empty() || ertek.front() != '\'') return ertek;
-  if (ertek.size() == 1) return {};
-  return ertek.substr(1, ertek.size() - 2);
-}
-
 }  // namespace
 
 fileStringbe::fileStringbe(std::string fajlnev) : fajlnev_(std::move(fajlnev)) {}
@@ -71,16 +65,22 @@ bool fileStringbe::beolvas() {
 bool fileStringbe::beolvas(std::istream& bemenet, std::size_t meret) {
   blokkok_.clear();
   // One byte more than expected, so that the read which fills the file also
-  // meets its end; a stream of unknown size grows the buffer as it goes.
-  tartalom_.assign(std::max(meret + 1, kElsoOlvasas), '\0');
+  // meets its end; a stream of unknown size grows the buffer as it goes. The
+  // buffer is left uninitialised: filling a large file's worth of memory
+  // first would cost as much as reading it.
+  std::size_t kapacitas = std::max(meret + 1, kElsoOlvasas);
+  puffer_ = std::make_unique_for_overwrite<char[]>(kapacitas);
   std::size_t hossz = 0;
   for (;;) {
-    bemenet.read(tartalom_.data() + hossz, static_cast<std::streamsize>(tartalom_.size() - hossz));
+    bemenet.read(puffer_.get() + hossz, static_cast<std::streamsize>(kapacitas - hossz));
     hossz += static_cast<std::size_t>(bemenet.gcount());
     if (!bemenet) break;
-    tartalom_.resize(tartalom_.size() * 2);
+    auto nagyobb = std::make_unique_for_overwrite<char[]>(2 * kapacitas);
+    std::copy_n(puffer_.get(), hossz, nagyobb.get());
+    puffer_ = std::move(nagyobb);
+    kapacitas *= 2;
   }
-  tartalom_.resize(hossz);
+  tartalom_ = {puffer_.get(), hossz};
   if (bemenet.bad() || !bemenet.eof()) return false;
   blokkokraBont();
   return true;
@@ -126,7 +126,7 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
   const std::size_t vege = fejlec.size() - 1;
   eredmeny.cimkek = cimkeAlakit(eleje < vege ? fejlec.substr(eleje, vege - eleje) : "");
   const auto sorszam = static_cast<std::size_t>(std::count(sorok.begin(), sorok.end(), '\n'));
-  eredmeny.adatsorok.reserve(sorszam, sorszam * eredmeny.cimkek.size());
+  eredmeny.adatsorok.reserve(sorszam, sorszam);
   while (!olvaso.vege()) adatsorElemAlakit(olvaso.kovetkezo(), eredmeny.adatsorok);
   return eredmeny;
 }
@@ -152,7 +152,7 @@ cimke fileStringbe::cimkeElemAlakit(std::string_view szoveg) {
 }
 
 void fileStringbe::adatsorElemAlakit(std::string_view sor, adatsorTar& ide) {
-  darabonkent(sor, ',',
-              [&ide](std::string_view ertek) { ide.ertekHozzaad(idezojelNelkul(ertek)); });
+  // Kept as written: the values are cut from the line whenever they are read.
+  ide.darabHozzaad(sor);
   ide.sorLezar();
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,14 +39,15 @@ class fileStringbe {
   static tabla tablaAlakit(blokk sorok);
   static std::vector<cimke> cimkeAlakit(std::string_view szoveg);
   static cimke cimkeElemAlakit(std::string_view szoveg);
-  // Cuts one data line into values and adds them to `ide` as one row.
+  // Adds one data line to `ide` as a row; see ertekBejaro for its values.
   static void adatsorElemAlakit(std::string_view sor, adatsorTar& ide);
 
  private:
   void blokkokraBont();
 
   std::string fajlnev_;
-  std::string tartalom_;  // the whole file; parancs_ and blokkok_ point into it
+  std::unique_ptr<char[]> puffer_;
+  std::string_view tartalom_;  // the whole file in puffer_; parancs_ and blokkok_ point into it
   std::string_view parancs_;
   std::vector<blokk> blokkok_;
   tablak tablak_;

@@ -1,33 +1,45 @@
 #include "jelentes.h"
 
+#include <algorithm>
+
 #include "szoveg.h"
 
 namespace {
 
 constexpr std::size_t kPufferMeret = std::size_t{1} << 20;
 
+// Most values fit the buffer: they are copied straight in, which keeps the
+// millions of short values of a large report cheap.
 void ertekKiir(std::string_view ertek, kimenet& ki) {
-  if (csupaszKiirhato(ertek)) {
-    ki.ir(ertek);
+  const bool csupasz = csupaszKiirhatoGyors(ertek);
+  if (char* hova = ki.szabad(ertek.size() + 2)) {
+    if (!csupasz) *hova++ = '\'';
+    hova = std::copy(ertek.begin(), ertek.end(), hova);
+    if (!csupasz) *hova++ = '\'';
+    ki.beir(hova);
     return;
   }
-  ki.ir('\'');
+  if (!csupasz) ki.ir('\'');
   ki.ir(ertek);
-  ki.ir('\'');
+  if (!csupasz) ki.ir('\'');
 }
 
 }  // namespace
 
-kimenet::kimenet(std::ostream& ki) : ki_(ki) { puffer_.reserve(kPufferMeret); }
+kimenet::kimenet(std::ostream& ki)
+    : ki_(ki),
+      puffer_(std::make_unique_for_overwrite<char[]>(kPufferMeret)),
+      hely_(puffer_.get()),
+      vege_(puffer_.get() + kPufferMeret) {}
 
 void kimenet::atad(std::string_view szoveg) {
-  ki_.write(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
-  puffer_.clear();
+  ki_.write(puffer_.get(), hely_ - puffer_.get());
+  hely_ = puffer_.get();
   // A piece larger than the buffer goes out as it is.
-  if (szoveg.size() >= puffer_.capacity()) {
+  if (szoveg.size() >= kPufferMeret) {
     ki_.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
   } else {
-    puffer_.append(szoveg);
+    ir(szoveg);
   }
 }
 
@@ -48,9 +60,11 @@ void tabla_kiir(const tabla& t, kimenet& ki) {
   }
   ki.ir(")\n");
   for (const adatsor sor : t.adatsorok) {
-    for (std::size_t i = 0; i < sor.size(); ++i) {
-      if (i > 0) ki.ir(',');
-      ertekKiir(sor[i], ki);
+    const char* elvalaszto = "";
+    for (ertekBejaro e(sor); !e.vege(); e.lep()) {
+      ki.ir(elvalaszto);
+      elvalaszto = ",";
+      ertekKiir(*e, ki);
     }
     ki.ir('\n');
   }

@@ -3,6 +3,8 @@
 // and an empty line.
 #pragma once
 
+#include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,12 +20,25 @@ class kimenet {
   kimenet& operator=(const kimenet&) = delete;
 
   void ir(std::string_view szoveg) {
-    if (puffer_.size() + szoveg.size() > puffer_.capacity())
+    if (szoveg.size() > static_cast<std::size_t>(vege_ - hely_)) {
       atad(szoveg);
-    else
-      puffer_.append(szoveg);
+      return;
+    }
+    std::memcpy(hely_, szoveg.data(), szoveg.size());
+    hely_ += szoveg.size();
   }
-  void ir(char c) { ir(std::string_view(&c, 1)); }
+  void ir(char c) {
+    if (hely_ == vege_) atad({});
+    *hely_++ = c;
+  }
+
+  // Room for `n` bytes to be written straight into the buffer, or nullptr
+  // when there is not that much; `beir` takes the bytes written.
+  char* szabad(std::size_t n) {
+    if (n > static_cast<std::size_t>(vege_ - hely_)) atad({});
+    return n <= static_cast<std::size_t>(vege_ - hely_) ? hely_ : nullptr;
+  }
+  void beir(char* uj) { hely_ = uj; }
 
   // Hands over what is left and flushes the stream. Returns false when any
   // write failed.
@@ -33,7 +48,9 @@ class kimenet {
   void atad(std::string_view szoveg);
 
   std::ostream& ki_;
-  std::string puffer_;
+  std::unique_ptr<char[]> puffer_;
+  char* hely_;  // where the next byte goes
+  char* vege_;
 };
 
 // Writes one relation in the input file's layout: the header line, one line

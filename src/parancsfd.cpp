@@ -22,60 +22,94 @@ parancsfd::tablaPtr uj(tabla t) { return std::make_shared<const tabla>(std::move
 // Names are built from pieces of the query; the standard has no string + view.
 std::string operator+(std::string a, std::string_view b) { return a.append(b); }
 
-// The value a position selects in a row, or nullptr when the row is too short.
-const std::string_view* ertekAt(adatsor sor, std::ptrdiff_t hely) {
-  const auto i = static_cast<std::size_t>(hely);
-  return i < sor.size() ? &sor[i] : nullptr;
+// The values of a row as written, so that columns can be picked by position.
+void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide) {
+  ide.clear();
+  for (ertekBejaro e(sor); !e.vege(); e.lep()) ide.push_back(e.nyers());
 }
 
-bool egyenlo(adatsor a, adatsor b) { return std::ranges::equal(a, b); }
+std::size_t ertekSzam(adatsor sor) {
+  std::size_t db = 0;
+  for (ertekBejaro e(sor); !e.vege(); e.lep()) ++db;
+  return db;
+}
+
+// The value a position selects in a row; false when the row is too short.
+bool ertekAt(adatsor sor, std::ptrdiff_t hely, std::string_view& ertek) {
+  ertekBejaro e(sor);
+  for (std::ptrdiff_t i = 0; i < hely && !e.vege(); ++i) e.lep();
+  if (e.vege()) return false;
+  ertek = *e;
+  return true;
+}
+
+bool egyenlo(adatsor a, adatsor b) {
+  ertekBejaro x(a);
+  ertekBejaro y(b);
+  for (; !x.vege() && !y.vege(); x.lep(), y.lep()) {
+    if (*x != *y) return false;
+  }
+  return x.vege() && y.vege();
+}
 
 // Counts the rows of a relation by value, so that a difference takes
 // expected constant time per row instead of a search through the other
-// operand. Open addressing with linear probing over the row indices.
+// operand. Open addressing with linear probing; each slot keeps its row's
+// hash, so a probe reads one slot and compares rows only when hashes agree.
 class adatsorSzamlalo {
  public:
   explicit adatsorSzamlalo(const adatsorTar& sorok)
-      : sorok_(sorok), maszk_(std::bit_ceil(std::max<std::size_t>(16, 2 * sorok.size())) - 1) {
-    rekeszek_.assign(maszk_ + 1, kUres);
-    darabok_.assign(maszk_ + 1, 0);
+      : sorok_(sorok),
+        maszk_(std::bit_ceil(std::max<std::size_t>(16, 2 * sorok.size())) - 1),
+        rekeszek_(maszk_ + 1) {
     for (std::size_t i = 0; i < sorok.size(); ++i) {
-      const std::size_t r = rekesz(sorok[i]);
-      if (rekeszek_[r] == kUres) rekeszek_[r] = i;
-      ++darabok_[r];
+      const std::uint64_t h = hasitas(sorok[i]);
+      rekesz& r = keres(sorok[i], h);
+      if (r.sor == kUres) r = {h, i, 0};
+      ++r.darab;
     }
   }
 
   // Takes away one copy of `sor`; false when no copy is left.
   bool elvesz(adatsor sor) {
-    const std::size_t r = rekesz(sor);
-    if (darabok_[r] == 0) return false;
-    --darabok_[r];
+    rekesz& r = keres(sor, hasitas(sor));
+    if (r.darab == 0) return false;
+    --r.darab;
     return true;
   }
 
  private:
   static constexpr std::size_t kUres = static_cast<std::size_t>(-1);
 
+  struct rekesz {
+    std::uint64_t hasitas = 0;
+    std::size_t sor = kUres;  // the first row counted here; kUres in a free slot
+    std::size_t darab = 0;
+  };
+
   static std::uint64_t hasitas(adatsor sor) {
-    std::uint64_t h = sor.size();
-    for (const std::string_view ertek : sor) {
-      h = (h ^ std::hash<std::string_view>{}(ertek)) * 0x9e3779b97f4a7c15u;
+    std::uint64_t h = 0;
+    for (ertekBejaro e(sor); !e.vege(); e.lep()) {
+      h = (h ^ std::hash<std::string_view>{}(*e)) * 0x9e3779b97f4a7c15u + 1;
     }
-    return h ^ (h >> 29);
+    // The slot comes from the low bits: spread every bit of the row's hash
+    // over them.
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
+    return h ^ (h >> 31);
   }
 
   // The slot that holds `sor`'s count, or the empty slot where it would go.
-  std::size_t rekesz(adatsor sor) const {
-    std::size_t r = hasitas(sor) & maszk_;
-    while (rekeszek_[r] != kUres && !egyenlo(sorok_[rekeszek_[r]], sor)) r = (r + 1) & maszk_;
-    return r;
+  rekesz& keres(adatsor sor, std::uint64_t h) {
+    for (std::size_t i = h & maszk_;; i = (i + 1) & maszk_) {
+      rekesz& r = rekeszek_[i];
+      if (r.sor == kUres || (r.hasitas == h && egyenlo(sorok_[r.sor], sor))) return r;
+    }
   }
 
   const adatsorTar& sorok_;
   std::size_t maszk_;
-  std::vector<std::size_t> rekeszek_;  // index of the first row counted in each slot
-  std::vector<std::size_t> darabok_;
+  std::vector<rekesz> rekeszek_;
 };
 
 std::vector<std::string_view> oszlopnevek(const tabla& t) {
@@ -161,14 +195,15 @@ std::vector<std::ptrdiff_t> parancsfd::cimkeben_int_helyek(const std::vector<cim
 
 bool parancsfd::LT_ase(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& int_helyek) {
   auto kovetkezoInt = int_helyek.begin();
-  for (std::size_t j = 0; j < bal.size(); ++j) {
+  ertekBejaro b(bal);
+  ertekBejaro j(jobb);
+  for (std::ptrdiff_t oszlop = 0; !b.vege(); b.lep(), j.lep(), ++oszlop) {
     // A right row that is a proper prefix of the left one ties with it.
-    if (j == jobb.size()) return false;
-    const auto oszlop = static_cast<std::ptrdiff_t>(j);
+    if (j.vege()) return false;
     while (kovetkezoInt != int_helyek.end() && *kovetkezoInt < oszlop) ++kovetkezoInt;
     const bool szamkent = kovetkezoInt != int_helyek.end() && *kovetkezoInt == oszlop;
     const std::strong_ordering sorrend =
-        szamkent ? szamOlvas(bal[j]) <=> szamOlvas(jobb[j]) : bal[j].compare(jobb[j]) <=> 0;
+        szamkent ? szamOlvas(*b) <=> szamOlvas(*j) : (*b).compare(*j) <=> 0;
     if (sorrend != 0) return sorrend < 0;
   }
   return false;
@@ -211,8 +246,8 @@ tabla parancsfd::minus_v(const tabla& a, const tabla& b) {
 }
 
 void parancsfd::adatsorOssze(adatsor bal, adatsor jobb, adatsorTar& ide) {
-  for (const std::string_view ertek : bal) ide.ertekHozzaad(ertek);
-  for (const std::string_view ertek : jobb) ide.ertekHozzaad(ertek);
+  for (const std::string_view darab : bal) ide.darabHozzaad(darab);
+  for (const std::string_view darab : jobb) ide.darabHozzaad(darab);
   ide.sorLezar();
 }
 
@@ -249,11 +284,14 @@ tabla parancsfd::project_v(const tabla& a, std::string_view lista) {
     eredmeny.cimkek.push_back(a.cimkek[static_cast<std::size_t>(h.hely)]);
   }
   eredmeny.adatsorok.reserve(a.adatsorok.size(), a.adatsorok.size() * helyek.size());
+  std::vector<std::string_view> ertekek;
   for (std::size_t i = 0; i < a.adatsorok.size(); ++i) {
+    nyersErtekek(a.adatsorok[i], ertekek);
+    // Each value becomes a piece of its own, quotes and all.
     for (const oszlopHely& h : helyek) {
-      const std::string_view* ertek = ertekAt(a.adatsorok[i], h.hely);
-      if (ertek == nullptr) rovidAdatsor(h.nev, a, i);
-      eredmeny.adatsorok.ertekHozzaad(*ertek);
+      const auto hely = static_cast<std::size_t>(h.hely);
+      if (hely >= ertekek.size()) rovidAdatsor(h.nev, a, i);
+      eredmeny.adatsorok.darabHozzaad(ertekek[hely]);
     }
     eredmeny.adatsorok.sorLezar();
   }
@@ -327,47 +365,60 @@ tabla parancsfd::NOT(std::string_view feltetel, const tabla& r) {
 }
 
 tabla parancsfd::EQ(std::string_view x, std::string_view y, const tabla& r) {
-  return alapHasonlitas("EQ", x, y, r,
+  return alapHasonlitas(hasonlitasNev("EQ", x, y, r), x, y, r,
                         [](std::string_view a, std::string_view b) { return a == b; });
 }
 
 tabla parancsfd::LT(std::string_view x, std::string_view y, const tabla& r) {
   // Texts compare bytes as unsigned values, a proper prefix first.
-  return alapHasonlitas("LT", x, y, r,
+  return alapHasonlitas(hasonlitasNev("LT", x, y, r), x, y, r,
                         [](std::string_view a, std::string_view b) { return a < b; });
-}
-
-tabla parancsfd::NEQ(std::string_view x, std::string_view y, const tabla& r) {
-  return minus_v(r, EQ(x, y, r));
 }
 
 tabla parancsfd::LTE(std::string_view x, std::string_view y, const tabla& r) {
   return union_v(LT(x, y, r), EQ(x, y, r));
 }
 
+// NEQ, GT and GTE are r minus the rows that meet the opposite comparison.
+// Those include every copy of every such row, so the difference is r with
+// exactly those rows left out: one pass over r, under the difference's name.
+
+tabla parancsfd::NEQ(std::string_view x, std::string_view y, const tabla& r) {
+  return alapHasonlitas(r.nev + " MINUS " + hasonlitasNev("EQ", x, y, r), x, y, r,
+                        [](std::string_view a, std::string_view b) { return a != b; });
+}
+
 tabla parancsfd::GT(std::string_view x, std::string_view y, const tabla& r) {
-  return minus_v(r, LTE(x, y, r));
+  return alapHasonlitas(
+      r.nev + " MINUS " + hasonlitasNev("LT", x, y, r) + " UNION " + hasonlitasNev("EQ", x, y, r),
+      x, y, r, [](std::string_view a, std::string_view b) { return b < a; });
 }
 
 tabla parancsfd::GTE(std::string_view x, std::string_view y, const tabla& r) {
-  return minus_v(r, LT(x, y, r));
+  return alapHasonlitas(r.nev + " MINUS " + hasonlitasNev("LT", x, y, r), x, y, r,
+                        [](std::string_view a, std::string_view b) { return !(a < b); });
 }
 
 tabla parancsfd::AND(const tabla& r1, const tabla& r2) { return minus_v(r1, minus_v(r1, r2)); }
 
 tabla parancsfd::OR(const tabla& r1, const tabla& r2) { return union_v(r1, r2); }
 
-tabla parancsfd::alapHasonlitas(std::string_view kulcsszo, std::string_view x, std::string_view y,
+std::string parancsfd::hasonlitasNev(std::string_view kulcsszo, std::string_view x,
+                                     std::string_view y, const tabla& r) {
+  return r.nev + kulcsszo + "(" + x + "," + y + ")";
+}
+
+tabla parancsfd::alapHasonlitas(std::string nev, std::string_view x, std::string_view y,
                                 const tabla& r, ertekTeszt megtart) {
-  tabla eredmeny{r.nev + kulcsszo + "(" + x + "," + y + ")", r.cimkek, {}};
+  tabla eredmeny{std::move(nev), r.cimkek, {}};
   const std::vector<oszlopHely> helyek = ketOszlop(x, y, r);
   for (std::size_t i = 0; i < r.adatsorok.size(); ++i) {
     const adatsor sor = r.adatsorok[i];
-    const std::string_view* a = ertekAt(sor, helyek[0].hely);
-    if (a == nullptr) rovidAdatsor(helyek[0].nev, r, i);
-    const std::string_view* b = ertekAt(sor, helyek[1].hely);
-    if (b == nullptr) rovidAdatsor(helyek[1].nev, r, i);
-    if (megtart(*a, *b)) eredmeny.adatsorok.push_back(sor);
+    std::string_view a;
+    if (!ertekAt(sor, helyek[0].hely, a)) rovidAdatsor(helyek[0].nev, r, i);
+    std::string_view b;
+    if (!ertekAt(sor, helyek[1].hely, b)) rovidAdatsor(helyek[1].nev, r, i);
+    if (megtart(a, b)) eredmeny.adatsorok.push_back(sor);
   }
   return eredmeny;
 }
@@ -414,8 +465,7 @@ void parancsfd::ismeretlenOszlop(std::string_view nev, const tabla& r) const {
 }
 
 void parancsfd::rovidAdatsor(std::string_view nev, const tabla& r, std::size_t sorszam) const {
-  const adatsor sor = r.adatsorok[sorszam];
   throw hiba("Rovid adatsor", parancs_, nev,
              "Tabla: " + r.nev + ", " + std::to_string(sorszam + 1) + ". sor, " +
-                 std::to_string(sor.size()) + " ertek.");
+                 std::to_string(ertekSzam(r.adatsorok[sorszam])) + " ertek.");
 }

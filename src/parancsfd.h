@@ -82,8 +82,11 @@ class parancsfd {
   tabla NOT(std::string_view feltetel, const tabla& r);
 
   using ertekTeszt = bool (*)(std::string_view a, std::string_view b);
-  tabla alapHasonlitas(std::string_view kulcsszo, std::string_view x, std::string_view y,
-                       const tabla& r, ertekTeszt megtart);
+  // The rows of r whose values in the columns x,y names pass `megtart`.
+  tabla alapHasonlitas(std::string nev, std::string_view x, std::string_view y, const tabla& r,
+                       ertekTeszt megtart);
+  static std::string hasonlitasNev(std::string_view kulcsszo, std::string_view x,
+                                   std::string_view y, const tabla& r);
   std::vector<oszlopHely> ketOszlop(std::string_view x, std::string_view y, const tabla& r);
   static hivas feltetelVag(std::string_view feltetel);
 

@@ -2,12 +2,24 @@
 
 std::vector<std::string_view> darabol(std::string_view szoveg, char elvalaszto) {
   std::vector<std::string_view> darabok;
-  darabonkent(szoveg, elvalaszto, [&darabok](std::string_view d) { darabok.push_back(d); });
+  for (;;) {
+    const std::size_t hely = szoveg.find(elvalaszto);
+    if (hely == std::string_view::npos) break;
+    darabok.push_back(szoveg.substr(0, hely));
+    szoveg.remove_prefix(hely + 1);
+  }
+  darabok.push_back(szoveg);
   return darabok;
 }
 
 std::string_view atfogo(std::string_view elso, std::string_view utolso) {
   return {elso.data(), static_cast<std::size_t>(utolso.data() + utolso.size() - elso.data())};
+}
+
+std::string_view idezojelNelkul(std::string_view ertek) {
+  if (ertek.empty() || ertek.front() != '\'') return ertek;
+  if (ertek.size() == 1) return {};
+  return ertek.substr(1, ertek.size() - 2);
 }
 
 namespace {
@@ -19,18 +31,23 @@ bool feherKarakter(char c) {
 
 bool szamjegy(char c) { return c >= '0' && c <= '9'; }
 
+// Skips white space, a sign and leading zeros; returns where the significant
+// digits would start.
+std::size_t jegyekEleje(std::string_view ertek, bool& negativ) {
+  std::size_t i = 0;
+  while (i < ertek.size() && feherKarakter(ertek[i])) ++i;
+  negativ = i < ertek.size() && ertek[i] == '-';
+  if (i < ertek.size() && (ertek[i] == '+' || ertek[i] == '-')) ++i;
+  while (i < ertek.size() && ertek[i] == '0') ++i;
+  return i;
+}
+
 }  // namespace
 
 szam szamOlvas(std::string_view ertek) {
-  std::size_t i = 0;
-  while (i < ertek.size() && feherKarakter(ertek[i])) ++i;
   szam eredmeny;
-  if (i < ertek.size() && (ertek[i] == '+' || ertek[i] == '-')) {
-    eredmeny.negativ = ertek[i] == '-';
-    ++i;
-  }
-  while (i < ertek.size() && ertek[i] == '0') ++i;
-  const std::size_t eleje = i;
+  const std::size_t eleje = jegyekEleje(ertek, eredmeny.negativ);
+  std::size_t i = eleje;
   while (i < ertek.size() && szamjegy(ertek[i])) ++i;
   eredmeny.jegyek = ertek.substr(eleje, i - eleje);
   if (eredmeny.jegyek.empty()) eredmeny.negativ = false;  // -0 is 0
@@ -49,5 +66,9 @@ std::strong_ordering operator<=>(const szam& a, const szam& b) {
 bool operator==(const szam& a, const szam& b) { return (a <=> b) == 0; }
 
 bool csupaszKiirhato(std::string_view ertek) {
-  return ertek == "0" || !szamOlvas(ertek).jegyek.empty();
+  // Called for every value of the report: only the first significant digit
+  // matters, not the whole number.
+  bool negativ = false;
+  const std::size_t i = jegyekEleje(ertek, negativ);
+  return (i < ertek.size() && szamjegy(ertek[i])) || ertek == "0";
 }

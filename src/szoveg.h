@@ -3,28 +3,19 @@
 #pragma once
 
 #include <compare>
-#include <cstddef>
 #include <string_view>
 #include <vector>
 
 // Cuts at every `elvalaszto`: n separators give n + 1 pieces, empty ones
-// included, each handed to `tedd` in order as a view into `szoveg`.
-template <class Fn>
-void darabonkent(std::string_view szoveg, char elvalaszto, Fn&& tedd) {
-  for (;;) {
-    const std::size_t hely = szoveg.find(elvalaszto);
-    if (hely == std::string_view::npos) break;
-    tedd(szoveg.substr(0, hely));
-    szoveg.remove_prefix(hely + 1);
-  }
-  tedd(szoveg);
-}
-
-// The same pieces as a list.
+// included. The pieces are views into `szoveg`.
 std::vector<std::string_view> darabol(std::string_view szoveg, char elvalaszto);
 
 // The text from the start of `elso` to the end of `utolso`, both views into one text.
 std::string_view atfogo(std::string_view elso, std::string_view utolso);
+
+// A value as the file writes it, without its quotes: one that starts with a
+// quote loses its first and last character, whatever the last one is.
+std::string_view idezojelNelkul(std::string_view ertek);
 
 // A value read as an integer: optional leading white space, an optional sign,
 // then the decimal digits up to the first other character. Exact at any
@@ -43,3 +34,13 @@ bool operator==(const szam& a, const szam& b);
 // The report's value rule: true when the value is written without quotes,
 // that is when it reads as a number other than 0, or is exactly "0".
 bool csupaszKiirhato(std::string_view ertek);
+
+// The same, deciding the common cases from the first character, because the
+// report asks it for every value it writes.
+inline bool csupaszKiirhatoGyors(std::string_view ertek) {
+  if (ertek.empty()) return false;
+  const char c = ertek.front();
+  if (c >= '1' && c <= '9') return true;
+  if (c > '9') return false;  // a letter, a quote, any byte above the digits
+  return csupaszKiirhato(ertek);
+}

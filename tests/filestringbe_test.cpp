@@ -47,6 +47,12 @@ TEST(TablaAlakit, HeaderCuttingRules) {
   }
 }
 
+std::vector<std::string_view> ertekek(adatsor sor) {
+  std::vector<std::string_view> e;
+  for (ertekBejaro b(sor); !b.vege(); b.lep()) e.push_back(*b);
+  return e;
+}
+
 TEST(AdatsorElemAlakit, DataLineCuttingRules) {
   struct eset {
     std::string sor;
@@ -70,7 +76,7 @@ TEST(AdatsorElemAlakit, DataLineCuttingRules) {
     adatsorTar tar;
     fileStringbe::adatsorElemAlakit(e.sor, tar);
     ASSERT_EQ(tar.size(), 1u) << e.sor;
-    EXPECT_EQ(std::vector(tar[0].begin(), tar[0].end()), e.ertekek) << e.sor;
+    EXPECT_EQ(ertekek(tar[0]), e.ertekek) << e.sor;
   }
 }
 
@@ -127,8 +133,7 @@ TEST(Beolvas, CrLfDoesNotReachValuesOrNames) {
   const tablak& t = *b.tablak;
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].cimkek[0].tipus, "int");
-  const adatsor sor = t[0].adatsorok[0];
-  EXPECT_EQ(std::vector(sor.begin(), sor.end()), (std::vector<std::string_view>{"1", "x"}));
+  EXPECT_EQ(ertekek(t[0].adatsorok[0]), (std::vector<std::string_view>{"1", "x"}));
 }
 
 TEST(Beolvas, KeepsBytesAsTheyAre) {

@@ -6,10 +6,12 @@
 #include <array>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beolvasott.h"
 #include "hiba.h"
+#include "szoveg.h"
 
 namespace {
 
@@ -22,9 +24,10 @@ std::string szovegkent(const tabla& t) {
     s += (i > 0 ? ", " : "") + t.cimkek[i].nev + " " + t.cimkek[i].tipus;
   }
   s += ")";
-  for (const adatsor& sor : t.adatsorok) {
+  for (const adatsor sor : t.adatsorok) {
     s += "\n";
-    for (std::size_t i = 0; i < sor.size(); ++i) (s += (i > 0 ? "," : "")) += sor[i];
+    const char* elvalaszto = "";
+    for (ertekBejaro e(sor); !e.vege(); e.lep()) (s += std::exchange(elvalaszto, ",")) += *e;
   }
   return s;
 }
@@ -177,18 +180,26 @@ TEST(MinusV, RemovesTheEarliestEqualRowOncePerRow) {
   EXPECT_EQ(kiertekel("minus(A,A)", harom("1,x\n1,x", "")), "A MINUS A(n int, s str)");
 }
 
+sor ertekei(const sor& nyers) {
+  sor ertekek;
+  for (const std::string_view e : nyers) ertekek.push_back(idezojelNelkul(e));
+  return ertekek;
+}
+
 // The difference as a search through what is left of the first operand for
-// every row of the second, removing the first equal row found.
+// every row of the second, removing the first row of equal values found.
 std::vector<sor> kereseskivonas(std::vector<sor> a, const std::vector<sor>& b) {
   for (const sor& s : b) {
-    const auto hely = std::find(a.begin(), a.end(), s);
+    const auto hely =
+        std::find_if(a.begin(), a.end(), [&s](const sor& t) { return ertekei(t) == ertekei(s); });
     if (hely != a.end()) a.erase(hely);
   }
   return a;
 }
 
+// Rows of one value per piece; a quoted value equals the same value unquoted.
 tabla veletlenTabla(std::mt19937& gen, std::vector<sor>& sorok) {
-  static constexpr std::array<std::string_view, 4> kErtekek = {"1", "01", "x", ""};
+  static constexpr std::array<std::string_view, 5> kErtekek = {"1", "01", "x", "'x'", ""};
   tabla t{"T", {{"n", "int"}, {"s", "str"}}, {}};
   const std::size_t db = gen() % 40;
   for (std::size_t i = 0; i < db; ++i) {
