@@ -3,7 +3,7 @@
 // and an empty line.
 #pragma once
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -24,8 +24,7 @@ class kimenet {
       atad(szoveg);
       return;
     }
-    std::memcpy(hely_, szoveg.data(), szoveg.size());
-    hely_ += szoveg.size();
+    hely_ = std::copy(szoveg.begin(), szoveg.end(), hely_);
   }
   void ir(char c) {
     if (hely_ == vege_) atad({});

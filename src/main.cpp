@@ -1,9 +1,16 @@
 #include "main.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <string>
+#include <system_error>
 
 #include "filestringbe.h"
 #include "hiba.h"
@@ -12,15 +19,79 @@
 
 namespace {
 
-// Writes the whole report to its path. Returns false when the file cannot be
-// created or any write fails.
-bool jelentesIr(const char* utvonal, const std::string& parancs, const tablak& bemenet,
-                const tabla& eredmeny) {
+namespace fs = std::filesystem;
+
+// Writes the report straight to `utvonal`. Returns false when the file
+// cannot be opened or any write fails.
+bool kozvetlenulIr(const fs::path& utvonal, const std::string& parancs, const tablak& bemenet,
+                   const tabla& eredmeny) {
   std::ofstream ki(utvonal, std::ios::out | std::ios::trunc | std::ios::binary);
   if (!ki) return false;
   const bool siker = jelentesKiir(parancs, bemenet, eredmeny, ki);
   ki.close();
   return siker && !ki.fail();
+}
+
+// A new, empty file of our own beside `cel`, or nothing when the folder
+// takes none. Created exclusively, so no other file is ever overwritten.
+std::optional<fs::path> ideiglenesFajl(const fs::path& cel) {
+  std::random_device veletlen;
+  const fs::path mappa = cel.parent_path();
+  for (int probalkozas = 0; probalkozas < 16; ++probalkozas) {
+    const fs::path utvonal =
+        mappa / ("." + cel.filename().string() + ".relalg-" + std::to_string(veletlen()));
+    if (std::FILE* f = std::fopen(utvonal.c_str(), "wbx")) {
+      std::fclose(f);
+      return utvonal;
+    }
+    if (errno != EEXIST) break;
+  }
+  return std::nullopt;
+}
+
+// Writes the report so that a failure never leaves a half-written file: a
+// regular file (or a new one) is written beside itself under another name
+// and renamed into place once every byte is out. Devices, pipes and folders
+// that take no new file are written directly. A symbolic link keeps
+// pointing where it did; the file it points to is replaced.
+bool jelentesIr(const char* utvonal, const std::string& parancs, const tablak& bemenet,
+                const tabla& eredmeny) {
+  std::error_code hiba;
+  const fs::path cel =
+      fs::is_symlink(utvonal, hiba) ? fs::weakly_canonical(utvonal, hiba) : fs::path(utvonal);
+  const fs::file_status allapot = fs::status(cel, hiba);
+  const bool letezik = fs::exists(allapot);
+  if (letezik && !fs::is_regular_file(allapot)) {
+    return kozvetlenulIr(cel, parancs, bemenet, eredmeny);
+  }
+  const std::optional<fs::path> ideiglenes = ideiglenesFajl(cel);
+  if (!ideiglenes) return kozvetlenulIr(cel, parancs, bemenet, eredmeny);
+  bool siker = kozvetlenulIr(*ideiglenes, parancs, bemenet, eredmeny);
+  if (siker && letezik) {
+    fs::permissions(*ideiglenes, allapot.permissions(), hiba);
+    siker = !hiba;
+  }
+  if (siker) {
+    fs::rename(*ideiglenes, cel, hiba);
+    siker = !hiba;
+  }
+  if (!siker) fs::remove(*ideiglenes, hiba);
+  return siker;
+}
+
+// The memory the query may still use: half of what the system reports free,
+// leaving room for the report's buffers and everything else; no limit where
+// the system reports nothing.
+std::size_t memoriaKeret() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string sor;
+  while (std::getline(meminfo, sor)) {
+    std::istringstream mezok(sor);
+    std::string kulcs;
+    std::size_t kilobajt = 0;
+    if (mezok >> kulcs >> kilobajt && kulcs == "MemAvailable:") return kilobajt / 2 * 1024;
+  }
+  return parancsfd::kKorlatlan;
 }
 
 }  // namespace
@@ -33,7 +104,7 @@ int futtat(const char* bemenetUtvonal, const char* jelentesUtvonal) {
   }
   std::string parancs;
   const tablak& bemenet = olvaso.atalakit(parancs);
-  parancsfd kiertekelo(bemenet, parancs);
+  parancsfd kiertekelo(bemenet, parancs, memoriaKeret());
   const parancsfd::tablaPtr eredmeny = kiertekelo.start();
   if (!jelentesIr(jelentesUtvonal, parancs, bemenet, *eredmeny)) {
     std::cerr << "Hibas kimeneti fajl!" << std::endl;

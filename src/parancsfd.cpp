@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "hiba.h"
@@ -118,10 +119,40 @@ std::vector<std::string_view> oszlopnevek(const tabla& t) {
   return nevek;
 }
 
+// What a relation takes in memory, near enough for the budget: its name,
+// its pieces, its row ends and its columns.
+constexpr std::size_t kDarabBajt = sizeof(std::string_view);
+constexpr std::size_t kSorBajt = sizeof(std::size_t);
+constexpr std::size_t kCimkeBajt = sizeof(cimke);
+
+// Sizes that cannot overflow: a result too large to count is too large to build.
+std::size_t osszeg(std::size_t a, std::size_t b) {
+  return a > parancsfd::kKorlatlan - b ? parancsfd::kKorlatlan : a + b;
+}
+
+std::size_t szorzat(std::size_t a, std::size_t b) {
+  return b != 0 && a > parancsfd::kKorlatlan / b ? parancsfd::kKorlatlan : a * b;
+}
+
+std::size_t meret(const tabla& t) {
+  return osszeg(
+      osszeg(t.nev.size(), szorzat(t.cimkek.size(), kCimkeBajt)),
+      osszeg(szorzat(t.adatsorok.darabSzam(), kDarabBajt), szorzat(t.adatsorok.size(), kSorBajt)));
+}
+
+// Every row of a with every row of b: each row's pieces once per row of the other.
+std::size_t szorzatMeret(const tabla& a, const tabla& b) {
+  const std::size_t darabok = osszeg(szorzat(a.adatsorok.darabSzam(), b.adatsorok.size()),
+                                     szorzat(b.adatsorok.darabSzam(), a.adatsorok.size()));
+  return osszeg(osszeg(a.nev.size(), b.nev.size()),
+                osszeg(szorzat(darabok, kDarabBajt),
+                       szorzat(szorzat(a.adatsorok.size(), b.adatsorok.size()), kSorBajt)));
+}
+
 }  // namespace
 
-parancsfd::parancsfd(const tablak& t, std::string parancs)
-    : tablak_(t), parancs_(std::move(parancs)) {}
+parancsfd::parancsfd(const tablak& t, std::string parancs, std::size_t keret)
+    : tablak_(t), parancs_(std::move(parancs)), keret_(keret) {}
 
 parancsfd::tablaPtr parancsfd::start() { return pdarabolo(parancs_); }
 
@@ -158,24 +189,77 @@ parancsfd::hivas parancsfd::szetvag(std::string_view szoveg) {
   return h;
 }
 
-parancsfd::tablaPtr parancsfd::pdarabolo(std::string_view szoveg) {
-  const hivas h = szetvag(szoveg);
+// Evaluates without recursion, so that nesting is bounded by kMaxMelyseg and
+// not by the stack: a piece waits on the stack until its operands are done.
+// Every piece is evaluated once; a call without a comma names the same piece
+// as both operands, which would otherwise double the work at every level.
+parancsfd::tablaPtr parancsfd::pdarabolo(std::string_view gyoker) {
+  struct feladat {
+    std::string_view szoveg;
+    std::size_t melyseg;
+  };
+  std::vector<feladat> verem{{gyoker, 0}};  // depth: the calls around a piece
+  while (!verem.empty()) {
+    const feladat f = verem.back();
+    if (kesz_.contains(kulcs(f.szoveg))) {
+      verem.pop_back();
+      continue;
+    }
+    if (f.melyseg > kMaxMelyseg) tulMely(f.szoveg);
+    const hivas h = szetvag(f.szoveg);
+    const std::size_t operandusok = operandusSzam(h.kulcsszo);
+    // The second operand goes under the first, so the first is done first.
+    const std::size_t elotte = verem.size();
+    if (operandusok == 2 && !kesz_.contains(kulcs(h.masodik)))
+      verem.push_back({h.masodik, f.melyseg + 1});
+    if (operandusok >= 1 && !kesz_.contains(kulcs(h.elso)))
+      verem.push_back({h.elso, f.melyseg + 1});
+    if (verem.size() != elotte) continue;
+    kesz_.emplace(kulcs(f.szoveg), lepes(f.szoveg, h, f.melyseg));
+    // Only this piece uses its operands: their relations can go.
+    if (operandusok >= 1) kesz_.erase(kulcs(h.elso));
+    if (operandusok == 2) kesz_.erase(kulcs(h.masodik));
+    verem.pop_back();
+  }
+  return kesz_.at(kulcs(gyoker));
+}
+
+std::size_t parancsfd::operandusSzam(std::string_view kulcsszo) {
+  if (kulcsszo == "union" || kulcsszo == "minus" || kulcsszo == "product") return 2;
+  if (kulcsszo == "project" || kulcsszo == "rename" || kulcsszo == "select") return 1;
+  return 0;
+}
+
+// One piece whose operands are done.
+parancsfd::tablaPtr parancsfd::lepes(std::string_view szoveg, const hivas& h, std::size_t melyseg) {
   const std::string_view k = h.kulcsszo;
-  if (k == "union" || k == "minus" || k == "product") {
-    const tablaPtr a = pdarabolo(h.elso);
-    const tablaPtr b = pdarabolo(h.masodik);
-    if (k == "union") return uj(union_v(*a, *b));
-    if (k == "minus") return uj(minus_v(*a, *b));
-    return uj(product_v(*a, *b));
+  if (operandusSzam(k) == 0) {
+    if (const tabla* t = tablakereso(szoveg)) return tablaPtr(tablaPtr(), t);  // not owned
+    ismeretlenNev(szoveg);
   }
-  if (k == "project" || k == "rename" || k == "select") {
-    const tablaPtr a = pdarabolo(h.elso);
-    if (k == "project") return uj(project_v(*a, h.masodik));
-    if (k == "rename") return uj(rename_v(*a, h.masodik));
-    return uj(select_v(*a, h.masodik));
+  const tabla& a = *kesz_.at(kulcs(h.elso));
+  if (k == "project") {
+    const std::size_t oszlopok = darabol(h.masodik, ',').size();
+    foglal(szoveg, osszeg(a.nev.size() + h.masodik.size(),
+                          szorzat(a.adatsorok.size(), oszlopok * kDarabBajt + kSorBajt)));
+    return uj(project_v(a, h.masodik));
   }
-  if (const tabla* t = tablakereso(szoveg)) return tablaPtr(tablaPtr(), t);  // not owned
-  ismeretlenNev(szoveg);
+  if (k == "rename") {
+    foglal(szoveg, meret(a));
+    return uj(rename_v(a, h.masodik));
+  }
+  if (k == "select") return uj(select_v(a, h.masodik, melyseg));
+  const tabla& b = *kesz_.at(kulcs(h.masodik));
+  if (k == "union") {
+    foglal(szoveg, meret(a) + meret(b));
+    return uj(union_v(a, b));
+  }
+  if (k == "minus") {
+    foglal(szoveg, meret(a) + b.nev.size());
+    return uj(minus_v(a, b));
+  }
+  foglal(szoveg, szorzatMeret(a, b));
+  return uj(product_v(a, b));
 }
 
 const tabla* parancsfd::tablakereso(std::string_view nev) const {
@@ -320,8 +404,8 @@ tabla parancsfd::rename_v(const tabla& a, std::string_view szoveg) {
   return eredmeny;
 }
 
-tabla parancsfd::select_v(const tabla& r, std::string_view feltetel) {
-  return select_kif_ert(r, feltetel);
+tabla parancsfd::select_v(const tabla& r, std::string_view feltetel, std::size_t melyseg) {
+  return select_kif_ert(r, feltetel, melyseg);
 }
 
 parancsfd::hivas parancsfd::feltetelVag(std::string_view feltetel) {
@@ -332,35 +416,87 @@ parancsfd::hivas parancsfd::feltetelVag(std::string_view feltetel) {
   return h;
 }
 
-tabla parancsfd::select_kif_ert(const tabla& r, std::string_view feltetel) {
-  const hivas h = feltetelVag(feltetel);
-  const std::string_view k = h.kulcsszo;
+// Evaluates a condition over r without recursion, like pdarabolo. A negation
+// is not built as a relation: its operand is evaluated negated, as the
+// opposite condition (see NOT), so that a double negation drops out.
+tabla parancsfd::select_kif_ert(const tabla& r, std::string_view feltetel, std::size_t melyseg) {
+  struct feladat {
+    std::string_view szoveg;
+    bool negalt;
+    std::size_t melyseg;
+  };
+  using feltetelKulcs = std::pair<darabKulcs, bool>;
+  std::map<feltetelKulcs, tablaPtr> kesz;
+  const auto megvan = [&kesz](std::string_view szoveg, bool negalt) {
+    return kesz.contains({kulcs(szoveg), negalt});
+  };
+  std::vector<feladat> verem{{feltetel, false, melyseg + 1}};
+  while (!verem.empty()) {
+    const feladat f = verem.back();
+    if (megvan(f.szoveg, f.negalt)) {
+      verem.pop_back();
+      continue;
+    }
+    if (f.melyseg > kMaxMelyseg) tulMely(f.szoveg);
+    const hivas h = feltetelVag(f.szoveg);
+    tablaPtr eredmeny;
+    if (h.kulcsszo == "NOT") {
+      if (!megvan(h.belso, !f.negalt)) {
+        verem.push_back({h.belso, !f.negalt, f.melyseg + 1});
+        continue;
+      }
+      eredmeny = kesz.at({kulcs(h.belso), !f.negalt});
+      kesz.erase({kulcs(h.belso), !f.negalt});
+    } else if (h.kulcsszo == "AND" || h.kulcsszo == "OR") {
+      const std::size_t elotte = verem.size();
+      if (!megvan(h.masodik, f.negalt)) verem.push_back({h.masodik, f.negalt, f.melyseg + 1});
+      if (!megvan(h.elso, f.negalt)) verem.push_back({h.elso, f.negalt, f.melyseg + 1});
+      if (verem.size() != elotte) continue;
+      const tabla& r1 = *kesz.at({kulcs(h.elso), f.negalt});
+      const tabla& r2 = *kesz.at({kulcs(h.masodik), f.negalt});
+      const std::string_view k = f.negalt ? NOT(h.kulcsszo) : h.kulcsszo;
+      foglal(f.szoveg, meret(r1) + meret(r2));
+      eredmeny = uj(k == "AND" ? AND(r1, r2) : OR(r1, r2));
+    } else {
+      foglal(f.szoveg, meret(r) + 2 * f.szoveg.size());
+      eredmeny = uj(hasonlitas(f.negalt ? NOT(h.kulcsszo) : h.kulcsszo, h, f.szoveg, r));
+    }
+    kesz.emplace(feltetelKulcs{kulcs(f.szoveg), f.negalt}, std::move(eredmeny));
+    if (h.kulcsszo == "AND" || h.kulcsszo == "OR") {
+      kesz.erase({kulcs(h.elso), f.negalt});
+      kesz.erase({kulcs(h.masodik), f.negalt});
+    }
+    verem.pop_back();
+  }
+  return *kesz.at({kulcs(feltetel), false});
+}
+
+std::string_view parancsfd::NOT(std::string_view kulcsszo) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kEllentetek = {{
+      {"EQ", "NEQ"},
+      {"NEQ", "EQ"},
+      {"LT", "GTE"},
+      {"LTE", "GT"},
+      {"GT", "LTE"},
+      {"GTE", "LT"},
+      {"AND", "OR"},
+      {"OR", "AND"},
+  }};
+  for (const auto& [k, ellentet] : kEllentetek) {
+    if (k == kulcsszo) return ellentet;
+  }
+  return kulcsszo;  // not a condition: stays unknown
+}
+
+// A comparison named by keyword `k`; `feltetel` is its text, for errors.
+tabla parancsfd::hasonlitas(std::string_view k, const hivas& h, std::string_view feltetel,
+                            const tabla& r) {
   if (k == "EQ") return EQ(h.elso, h.masodik, r);
   if (k == "NEQ") return NEQ(h.elso, h.masodik, r);
   if (k == "LT") return LT(h.elso, h.masodik, r);
   if (k == "LTE") return LTE(h.elso, h.masodik, r);
   if (k == "GT") return GT(h.elso, h.masodik, r);
   if (k == "GTE") return GTE(h.elso, h.masodik, r);
-  if (k == "AND") return AND(select_kif_ert(r, h.elso), select_kif_ert(r, h.masodik));
-  if (k == "OR") return OR(select_kif_ert(r, h.elso), select_kif_ert(r, h.masodik));
-  if (k == "NOT") return NOT(h.belso, r);
-  ismeretlenFeltetel(feltetel);
-}
-
-// A negation is the opposite condition: the complementary comparison, or the
-// dual connective over the negated operands; a double negation drops out.
-tabla parancsfd::NOT(std::string_view feltetel, const tabla& r) {
-  const hivas h = feltetelVag(feltetel);
-  const std::string_view k = h.kulcsszo;
-  if (k == "EQ") return NEQ(h.elso, h.masodik, r);
-  if (k == "NEQ") return EQ(h.elso, h.masodik, r);
-  if (k == "LT") return GTE(h.elso, h.masodik, r);
-  if (k == "LTE") return GT(h.elso, h.masodik, r);
-  if (k == "GT") return LTE(h.elso, h.masodik, r);
-  if (k == "GTE") return LT(h.elso, h.masodik, r);
-  if (k == "AND") return OR(NOT(h.elso, r), NOT(h.masodik, r));
-  if (k == "OR") return AND(NOT(h.elso, r), NOT(h.masodik, r));
-  if (k == "NOT") return select_kif_ert(r, h.belso);
   ismeretlenFeltetel(feltetel);
 }
 
@@ -436,6 +572,23 @@ std::vector<parancsfd::oszlopHely> parancsfd::ketOszlop(std::string_view x, std:
     }
   }
   ismeretlenOszlop(y, r);  // not reached: fewer than two found means one was unknown
+}
+
+void parancsfd::foglal(std::string_view szoveg, std::size_t bajt) {
+  const std::size_t uj = osszeg(foglalt_, bajt);
+  if (uj <= keret_) {
+    foglalt_ = uj;
+    return;
+  }
+  constexpr std::size_t kMB = std::size_t{1} << 20;
+  throw hiba("Tul nagy eredmeny", parancs_, szoveg,
+             "Legalabb " + std::to_string(uj / kMB) + " MB kellene, a gepen " +
+                 std::to_string(keret_ / kMB) + " MB szabad.");
+}
+
+void parancsfd::tulMely(std::string_view szoveg) const {
+  throw hiba("Tul mely kifejezes", parancs_, szoveg,
+             "Legfeljebb " + std::to_string(kMaxMelyseg) + " szint lehet egymasba agyazva.");
 }
 
 void parancsfd::ismeretlenNev(std::string_view szoveg) const {

@@ -2,17 +2,19 @@
 //
 // Parsing and evaluation are one pass: every operator call is cut into its
 // keyword and operands by the call-form split, and each level of nesting is
-// one recursive call on a piece of the query. Every piece stays a view into
-// the evaluator's copy of the query, so an error can point at it.
+// one piece of the query, evaluated once. Every piece stays a view into the
+// evaluator's copy of the query, so an error can point at it.
 //
 // No relation of the input is ever changed; every operator builds a new one.
 // Errors are thrown as `hiba`.
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tabla.h"
@@ -37,8 +39,15 @@ class parancsfd {
     std::string_view nev;
   };
 
-  // REQUIRES: `t` outlives the evaluator.
-  parancsfd(const tablak& t, std::string parancs);
+  // More calls (operators, conditions, negations) around a piece of the
+  // query than this is an error.
+  static constexpr std::size_t kMaxMelyseg = 10000;
+  static constexpr std::size_t kKorlatlan = static_cast<std::size_t>(-1);
+
+  // REQUIRES: `t` outlives the evaluator. The relations the query builds may
+  // take at most `keret` bytes together; a query that would need more is an
+  // error before it is built.
+  parancsfd(const tablak& t, std::string parancs, std::size_t keret = kKorlatlan);
 
   // Evaluates the query. Throws `hiba` when it cannot be evaluated.
   tablaPtr start();
@@ -61,7 +70,13 @@ class parancsfd {
 
  private:
   // The pieces of text handed to the methods below are views into parancs_.
-  tablaPtr pdarabolo(std::string_view szoveg);
+  // A piece of the query by position: equal texts elsewhere are other pieces.
+  using darabKulcs = std::pair<const char*, std::size_t>;
+  static darabKulcs kulcs(std::string_view darab) { return {darab.data(), darab.size()}; }
+
+  tablaPtr pdarabolo(std::string_view gyoker);
+  static std::size_t operandusSzam(std::string_view kulcsszo);
+  tablaPtr lepes(std::string_view szoveg, const hivas& h, std::size_t melyseg);
   const tabla* tablakereso(std::string_view nev) const;
 
   tabla project_v(const tabla& a, std::string_view lista);
@@ -69,8 +84,12 @@ class parancsfd {
   std::vector<std::string_view> nevvago_rn(std::string_view szoveg);
   std::vector<oszlopHely> parlist_keszit(std::string_view lista, const tabla& a);
 
-  tabla select_v(const tabla& r, std::string_view feltetel);
-  tabla select_kif_ert(const tabla& r, std::string_view feltetel);
+  // `melyseg` is the nesting of the select itself.
+  tabla select_v(const tabla& r, std::string_view feltetel, std::size_t melyseg);
+  tabla select_kif_ert(const tabla& r, std::string_view feltetel, std::size_t melyseg);
+  // The keyword of the opposite condition.
+  static std::string_view NOT(std::string_view kulcsszo);
+  tabla hasonlitas(std::string_view k, const hivas& h, std::string_view feltetel, const tabla& r);
   tabla EQ(std::string_view x, std::string_view y, const tabla& r);
   tabla NEQ(std::string_view x, std::string_view y, const tabla& r);
   tabla LT(std::string_view x, std::string_view y, const tabla& r);
@@ -79,7 +98,6 @@ class parancsfd {
   tabla GTE(std::string_view x, std::string_view y, const tabla& r);
   static tabla AND(const tabla& r1, const tabla& r2);
   static tabla OR(const tabla& r1, const tabla& r2);
-  tabla NOT(std::string_view feltetel, const tabla& r);
 
   using ertekTeszt = bool (*)(std::string_view a, std::string_view b);
   // The rows of r whose values in the columns x,y names pass `megtart`.
@@ -90,6 +108,11 @@ class parancsfd {
   std::vector<oszlopHely> ketOszlop(std::string_view x, std::string_view y, const tabla& r);
   static hivas feltetelVag(std::string_view feltetel);
 
+  // Counts `bajt` more against the budget, or stops at `szoveg` when they
+  // would not fit.
+  void foglal(std::string_view szoveg, std::size_t bajt);
+
+  [[noreturn]] void tulMely(std::string_view szoveg) const;
   [[noreturn]] void ismeretlenNev(std::string_view szoveg) const;
   [[noreturn]] void ismeretlenFeltetel(std::string_view feltetel) const;
   [[noreturn]] void ismeretlenOszlop(std::string_view nev, const tabla& r) const;
@@ -97,4 +120,7 @@ class parancsfd {
 
   const tablak& tablak_;
   std::string parancs_;
+  std::map<darabKulcs, tablaPtr> kesz_;  // the pieces evaluated so far
+  std::size_t keret_;
+  std::size_t foglalt_ = 0;
 };

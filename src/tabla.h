@@ -100,6 +100,7 @@ class adatsorTar {
   };
 
   std::size_t size() const { return sorok_; }
+  std::size_t darabSzam() const { return darabok_.size(); }
   bool empty() const { return sorok_ == 0; }
   adatsor operator[](std::size_t i) const {
     if (vegek_.empty()) return {darabok_.data() + i * szelesseg_, szelesseg_};

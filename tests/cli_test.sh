@@ -44,18 +44,54 @@ if [ -w /dev/full ]; then
   expect 1 "Hibas kimeneti fajl!" "$work/in.txt" /dev/full
 fi
 
-# A result larger than the memory the run may use.
+# A result larger than the memory the run may use. The sanitizers reserve
+# more address space than any such limit allows, so they skip this.
+if [ -z "${SANITIZED:-}" ]; then
+  {
+    printf 'product(product(R,R),R)\n\nR(a int)\n'
+    seq 1 400
+  } >"$work/huge.txt"
+  printf 'keep me\n' >"$work/old.txt"
+  (
+    ulimit -v 300000
+    expect 1 "Keves a memoria!" "$work/huge.txt" "$work/old.txt"
+    exit $failed
+  ) || failed=1
+  [ "$(cat "$work/old.txt")" = "keep me" ] || fail "running out of memory changed the report"
+fi
+
+# The report is written beside itself and renamed into place: an existing
+# report keeps its permission bits, a symbolic link keeps pointing at the
+# file it names, and a write that fails midway leaves the old report whole.
+printf 'old\n' >"$work/perm.txt"
+chmod 640 "$work/perm.txt"
+expect 0 "" "$work/in.txt" "$work/perm.txt"
+[ "$(stat -c %a "$work/perm.txt")" = 640 ] || fail "the report lost its permission bits"
+cmp -s "$work/want.txt" "$work/perm.txt" || fail "an existing report was not replaced"
+
+printf 'old\n' >"$work/target.txt"
+ln -s target.txt "$work/link.txt"
+expect 0 "" "$work/in.txt" "$work/link.txt"
+[ -L "$work/link.txt" ] || fail "the symbolic link was replaced by a file"
+cmp -s "$work/want.txt" "$work/target.txt" || fail "the file behind the link was not written"
+
 {
-  printf 'product(product(R,R),R)\n\nR(a int)\n'
-  seq 1 400
-} >"$work/huge.txt"
+  printf 'R\n\nR(a int)\n'
+  seq 1 100000
+} >"$work/rows.txt"
 printf 'keep me\n' >"$work/old.txt"
 (
-  ulimit -v 300000
-  expect 1 "Keves a memoria!" "$work/huge.txt" "$work/old.txt"
+  trap '' XFSZ
+  ulimit -f 100
+  expect 1 "Hibas kimeneti fajl!" "$work/rows.txt" "$work/old.txt"
   exit $failed
 ) || failed=1
-[ "$(cat "$work/old.txt")" = "keep me" ] || fail "running out of memory changed the report"
+[ "$(cat "$work/old.txt")" = "keep me" ] || fail "a write that failed midway changed the report"
+ls -A "$work" | grep -q 'relalg-' && fail "a temporary file was left behind"
+
+# A device is written directly.
+"$relalg" "$work/in.txt" /dev/stdout >"$work/stdout.txt" 2>"$work/stderr"
+cmp -s "$work/want.txt" "$work/stdout.txt" || fail "a report to /dev/stdout differs"
 
 # The input given as its own report: read whole first, then replaced.
 cp "$work/in.txt" "$work/self.txt"
@@ -64,10 +100,6 @@ cmp -s "$work/want.txt" "$work/self.txt" || fail "input as its own report differ
 
 # The report goes out in large blocks, not one system call per line.
 if strace -o /dev/null true 2>/dev/null; then
-  {
-    printf 'R\n\nR(a int)\n'
-    seq 1 100000
-  } >"$work/rows.txt"
   strace -f -e trace=write,writev -o "$work/trace" "$relalg" "$work/rows.txt" "$work/rows.out"
   writes=$(grep -c -E '(write|writev)\(' "$work/trace")
   [ "$writes" -lt 20 ] || fail "$writes write calls for a report of 200,000 lines"

@@ -34,17 +34,18 @@ std::string szovegkent(const tabla& t) {
 
 // Reads an input file's text and evaluates its query: the result as text,
 // or the error message.
-std::string kiertekel(const std::string& fajl) {
+std::string kiertekel(const std::string& fajl, std::size_t keret = parancsfd::kKorlatlan) {
   const beolvasott b(fajl);
   try {
-    return szovegkent(*parancsfd(*b.tablak, b.parancs).start());
+    return szovegkent(*parancsfd(*b.tablak, b.parancs, keret).start());
   } catch (const hiba& h) {
     return h.what();
   }
 }
 
-std::string kiertekel(const std::string& parancs, const std::string& tablak) {
-  return kiertekel(parancs + "\n\n" + tablak);
+std::string kiertekel(const std::string& parancs, const std::string& tablak,
+                      std::size_t keret = parancsfd::kKorlatlan) {
+  return kiertekel(parancs + "\n\n" + tablak, keret);
 }
 
 TEST(Hzjelvpos, FirstTopLevelComma) {
@@ -416,6 +417,64 @@ TEST(Hibak, LeftOperandIsReportedFirst) {
   EXPECT_EQ(kiertekel("minus(X,Y)", "R(a int)\n"),
             "Ismeretlen tabla: X\nminus(X,Y)\n      ^\nTablak: R.\n");
   EXPECT_EQ(kiertekel("R", ""), "Ismeretlen tabla: R\nR\n^\nA fajlban nincs tabla.\n");
+}
+
+// `nyito` n times, then `kozep`, then `zaro` n times.
+std::string egymasba(const std::string& nyito, std::size_t n, const std::string& kozep,
+                     const std::string& zaro) {
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i) s += nyito;
+  s += kozep;
+  for (std::size_t i = 0; i < n; ++i) s += zaro;
+  return s;
+}
+
+TEST(Melyseg, TenThousandCallsDeepEvaluate) {
+  const std::string r = "R(a int, b int)\n1,1\n2,3\n";
+  const std::size_t n = parancsfd::kMaxMelyseg;
+  EXPECT_EQ(kiertekel(egymasba("project(", n, "R", ",b)"), r).substr(0, 10), "R PROJECT ");
+  const std::string kulonbseg = kiertekel(egymasba("minus(R,", n, "R", ")"), r);
+  EXPECT_EQ(kulonbseg.substr(kulonbseg.find('\n')), "\n1,1\n2,3");  // R less nothing
+  const std::string negalt =
+      kiertekel("select(R," + egymasba("NOT(", n - 2, "EQ(a,b)", ")") + ")", r);
+  EXPECT_EQ(negalt.substr(negalt.find('\n')), "\n1,1");  // an even number of negations
+  const std::string tagadott =
+      kiertekel("select(R," + egymasba("NOT(", n - 1, "EQ(a,b)", ")") + ")", r);
+  EXPECT_EQ(tagadott.substr(tagadott.find('\n')), "\n2,3");
+}
+
+TEST(Melyseg, DeeperIsAClearError) {
+  const std::string r = "R(a int, b int)\n1,1\n";
+  const std::size_t n = parancsfd::kMaxMelyseg + 1;
+  for (const std::string& parancs :
+       {egymasba("project(", n, "R", ",b)"), egymasba("union(R,", n, "R", ")"),
+        "select(R," + egymasba("NOT(", n, "EQ(a,b)", ")") + ")",
+        "select(R," + egymasba("AND(EQ(a,b),", n, "EQ(a,b)", ")") + ")"}) {
+    const std::string uzenet = kiertekel(parancs, r);
+    EXPECT_EQ(uzenet.substr(0, 20), "Tul mely kifejezes: ") << parancs.substr(0, 20);
+    EXPECT_NE(uzenet.find("\nLegfeljebb 10000 szint lehet egymasba agyazva.\n"), std::string::npos);
+  }
+}
+
+TEST(Robbanas, EachPieceIsEvaluatedOnce) {
+  // Without a comma both operands are the same piece: 2^22 evaluations if
+  // each were evaluated anew, 22 when remembered.
+  const std::string eredmeny = kiertekel(egymasba("union(", 22, "R", ")"), "R(a int)\n1\n");
+  const std::size_t nevHossz = 8 * (std::size_t{1} << 22) - 7;  // R, then R UNION R, ...
+  ASSERT_EQ(eredmeny.size(), nevHossz + std::string("(a int)\n1").size());
+}
+
+TEST(Robbanas, TooLargeResultsStopBeforeTheyAreBuilt) {
+  const std::string r = "R(a int)\n1\n2\n3\n";
+  const std::size_t keret = std::size_t{64} << 20;
+  // A union's name doubles at every level; a product's rows triple.
+  for (const std::string& parancs :
+       {egymasba("union(", 40, "R", ")"), egymasba("product(R,", 30, "R", ")")}) {
+    const std::string uzenet = kiertekel(parancs, r, keret);
+    EXPECT_EQ(uzenet.substr(0, 19), "Tul nagy eredmeny: ") << parancs;
+    EXPECT_NE(uzenet.find(" MB kellene, a gepen 64 MB szabad.\n"), std::string::npos) << uzenet;
+  }
+  EXPECT_EQ(kiertekel(egymasba("product(R,", 8, "R", ")"), r, keret).substr(0, 10), "R PRODUCT ");
 }
 
 }  // namespace
