@@ -79,9 +79,9 @@ bool jelentesIr(const char* utvonal, const std::string& parancs, const tablak& b
   return siker;
 }
 
-// The memory the query may still use: half of what the system reports free,
-// leaving room for the report's buffers and everything else; no limit where
-// the system reports nothing.
+// The memory the query may still use: a quarter of what the system reports
+// free. The budget counts every relation built, even those freed since, so
+// it errs on the safe side; no limit where the system reports nothing.
 std::size_t memoriaKeret() {
   std::ifstream meminfo("/proc/meminfo");
   std::string sor;
@@ -89,7 +89,7 @@ std::size_t memoriaKeret() {
     std::istringstream mezok(sor);
     std::string kulcs;
     std::size_t kilobajt = 0;
-    if (mezok >> kulcs >> kilobajt && kulcs == "MemAvailable:") return kilobajt / 2 * 1024;
+    if (mezok >> kulcs >> kilobajt && kulcs == "MemAvailable:") return kilobajt / 4 * 1024;
   }
   return parancsfd::kKorlatlan;
 }

@@ -119,6 +119,15 @@ std::vector<std::string_view> oszlopnevek(const tabla& t) {
   return nevek;
 }
 
+// The name of a binary operator's result, built in one allocation: nested
+// unions double their names at every level, and each copy counts.
+std::string nevOssze(std::string_view bal, std::string_view muvelet, std::string_view jobb) {
+  std::string nev;
+  nev.reserve(bal.size() + muvelet.size() + jobb.size());
+  nev.append(bal).append(muvelet).append(jobb);
+  return nev;
+}
+
 // What a relation takes in memory, near enough for the budget: its name,
 // its pieces, its row ends and its columns.
 constexpr std::size_t kDarabBajt = sizeof(std::string_view);
@@ -294,7 +303,7 @@ bool parancsfd::LT_ase(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff
 }
 
 tabla parancsfd::union_v(const tabla& a, const tabla& b) {
-  tabla eredmeny{a.nev + " UNION " + b.nev, a.cimkek, {}};
+  tabla eredmeny{nevOssze(a.nev, " UNION ", b.nev), a.cimkek, {}};
   const std::vector<std::ptrdiff_t> int_helyek = cimkeben_int_helyek(a.cimkek);
   const adatsorTar& as = a.adatsorok;
   const adatsorTar& bs = b.adatsorok;
@@ -321,7 +330,7 @@ tabla parancsfd::union_v(const tabla& a, const tabla& b) {
 // of the first: walking the first in order, a row goes while copies of it
 // are left to take away.
 tabla parancsfd::minus_v(const tabla& a, const tabla& b) {
-  tabla eredmeny{a.nev + " MINUS " + b.nev, a.cimkek, {}};
+  tabla eredmeny{nevOssze(a.nev, " MINUS ", b.nev), a.cimkek, {}};
   adatsorSzamlalo kivonando(b.adatsorok);
   for (const adatsor sor : a.adatsorok) {
     if (!kivonando.elvesz(sor)) eredmeny.adatsorok.push_back(sor);
@@ -336,7 +345,7 @@ void parancsfd::adatsorOssze(adatsor bal, adatsor jobb, adatsorTar& ide) {
 }
 
 tabla parancsfd::product_v(const tabla& a, const tabla& b) {
-  tabla eredmeny{a.nev + " PRODUCT " + b.nev, a.cimkek, {}};
+  tabla eredmeny{nevOssze(a.nev, " PRODUCT ", b.nev), a.cimkek, {}};
   eredmeny.cimkek.insert(eredmeny.cimkek.end(), b.cimkek.begin(), b.cimkek.end());
   for (const adatsor bal : a.adatsorok) {
     for (const adatsor jobb : b.adatsorok) adatsorOssze(bal, jobb, eredmeny.adatsorok);
