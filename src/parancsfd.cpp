@@ -544,7 +544,21 @@ tabla parancsfd::GTE(std::string_view x, std::string_view y, const tabla& r) {
                         [](std::string_view a, std::string_view b) { return !(a < b); });
 }
 
-tabla parancsfd::AND(const tabla& r1, const tabla& r2) { return minus_v(r1, minus_v(r1, r2)); }
+// minus(r1, minus(r1, r2)) keeps the last min(m1, m2) copies of every row,
+// m1 and m2 being its copies in r1 and r2: the inner difference leaves the
+// last m1 - m2 copies, the outer removes that many from the front. Walking r1
+// from the end and keeping a copy while r2 has one to match finds the same
+// rows in a single difference-like pass.
+tabla parancsfd::AND(const tabla& r1, const tabla& r2) {
+  tabla eredmeny{nevOssze(r1.nev, " MINUS ", nevOssze(r1.nev, " MINUS ", r2.nev)), r1.cimkek, {}};
+  adatsorSzamlalo parok(r2.adatsorok);
+  std::vector<bool> marad(r1.adatsorok.size());
+  for (std::size_t i = marad.size(); i-- > 0;) marad[i] = parok.elvesz(r1.adatsorok[i]);
+  for (std::size_t i = 0; i < marad.size(); ++i) {
+    if (marad[i]) eredmeny.adatsorok.push_back(r1.adatsorok[i]);
+  }
+  return eredmeny;
+}
 
 tabla parancsfd::OR(const tabla& r1, const tabla& r2) { return union_v(r1, r2); }
 

@@ -58,6 +58,10 @@ class parancsfd {
 
   // Operators on whole relations; they only read their operands.
   static tabla union_v(const tabla& a, const tabla& b);
+  // The connectives on the relations their operands selected: AND is
+  // minus(r1, minus(r1, r2)), OR is union(r1, r2).
+  static tabla AND(const tabla& r1, const tabla& r2);
+  static tabla OR(const tabla& r1, const tabla& r2);
   static tabla minus_v(const tabla& a, const tabla& b);
   static tabla product_v(const tabla& a, const tabla& b);
   static std::vector<std::ptrdiff_t> cimkeben_int_helyek(const std::vector<cimke>& cimkek);
@@ -96,8 +100,6 @@ class parancsfd {
   tabla LTE(std::string_view x, std::string_view y, const tabla& r);
   tabla GT(std::string_view x, std::string_view y, const tabla& r);
   tabla GTE(std::string_view x, std::string_view y, const tabla& r);
-  static tabla AND(const tabla& r1, const tabla& r2);
-  static tabla OR(const tabla& r1, const tabla& r2);
 
   using ertekTeszt = bool (*)(std::string_view a, std::string_view b);
   // The rows of r whose values in the columns x,y names pass `megtart`.

@@ -198,6 +198,12 @@ std::vector<sor> kereseskivonas(std::vector<sor> a, const std::vector<sor>& b) {
   return a;
 }
 
+std::vector<sor> sorai(const tabla& t) {
+  std::vector<sor> sorok;
+  for (const adatsor s : t.adatsorok) sorok.emplace_back(s.begin(), s.end());
+  return sorok;
+}
+
 // Rows of one value per piece; a quoted value equals the same value unquoted.
 tabla veletlenTabla(std::mt19937& gen, std::vector<sor>& sorok) {
   static constexpr std::array<std::string_view, 5> kErtekek = {"1", "01", "x", "'x'", ""};
@@ -219,10 +225,21 @@ TEST(MinusV, SameRowsAndOrderAsSearchingTheFirstOperand) {
     std::vector<sor> bs;
     const tabla a = veletlenTabla(gen, as);
     const tabla b = veletlenTabla(gen, bs);
-    const tabla kulonbseg = parancsfd::minus_v(a, b);
-    std::vector<sor> kapott;
-    for (const adatsor s : kulonbseg.adatsorok) kapott.emplace_back(s.begin(), s.end());
-    ASSERT_EQ(kapott, kereseskivonas(as, bs)) << "kor " << kor;
+    ASSERT_EQ(sorai(parancsfd::minus_v(a, b)), kereseskivonas(as, bs)) << "kor " << kor;
+  }
+}
+
+TEST(And, SameAsTheDifferenceOfTheDifference) {
+  std::mt19937 gen(54321);
+  for (int kor = 0; kor < 300; ++kor) {
+    std::vector<sor> as;
+    std::vector<sor> bs;
+    const tabla a = veletlenTabla(gen, as);
+    const tabla b = veletlenTabla(gen, bs);
+    const tabla es = parancsfd::AND(a, b);
+    const tabla ketszer = parancsfd::minus_v(a, parancsfd::minus_v(a, b));
+    ASSERT_EQ(es.nev, ketszer.nev);
+    ASSERT_EQ(sorai(es), sorai(ketszer)) << "kor " << kor;
   }
 }
 
