@@ -8,20 +8,77 @@ namespace {
 
 constexpr std::size_t kPufferMeret = std::size_t{1} << 20;
 
-// Most values fit the buffer: they are copied straight in, which keeps the
-// millions of short values of a large report cheap.
-void ertekKiir(std::string_view ertek, kimenet& ki) {
+// Writes one value by the value rule.
+char* ertekKiir(std::string_view ertek, char* hova) {
   const bool csupasz = csupaszKiirhatoGyors(ertek);
-  if (char* hova = ki.szabad(ertek.size() + 2)) {
-    if (!csupasz) *hova++ = '\'';
-    hova = std::copy(ertek.begin(), ertek.end(), hova);
-    if (!csupasz) *hova++ = '\'';
-    ki.beir(hova);
+  if (!csupasz) *hova++ = '\'';
+  hova = std::copy(ertek.begin(), ertek.end(), hova);
+  if (!csupasz) *hova++ = '\'';
+  return hova;
+}
+
+// Writes the values of one piece of a row in one pass over its text. Most
+// values are settled by their first byte: a digit 1-9 makes a bare number,
+// a byte above the digits other than a quote makes a quoted word. Those are
+// copied while the comma after them is sought; the rest are cut first.
+char* darabKiir(std::string_view darab, char* hova) {
+  const char* p = darab.data();
+  const char* const vege = p + darab.size();
+  for (;;) {
+    const char* const eleje = p;
+    const char elso = p != vege ? *p : ',';
+    if (elso >= '1' && elso <= '9') {
+      while (p != vege && *p != ',') *hova++ = *p++;
+    } else if (elso > '9' && elso != '\'') {
+      *hova++ = '\'';
+      while (p != vege && *p != ',') *hova++ = *p++;
+      *hova++ = '\'';
+    } else {
+      while (p != vege && *p != ',') ++p;
+      hova = ertekKiir(idezojelNelkul({eleje, static_cast<std::size_t>(p - eleje)}), hova);
+    }
+    if (p == vege) return hova;
+    *hova++ = ',';
+    ++p;
+  }
+}
+
+// The most a row can take written out: each value may gain two quotes (a
+// piece of n bytes holds at most n + 1 values), and commas join the pieces.
+std::size_t legfeljebb(adatsor sor) {
+  std::size_t n = sor.size() + 1;
+  for (const std::string_view darab : sor) n += 3 * darab.size() + 2;
+  return n;
+}
+
+// A row too long for the buffer goes out value by value.
+void hosszuSorKiir(adatsor sor, kimenet& ki) {
+  const char* elvalaszto = "";
+  for (ertekBejaro e(sor); !e.vege(); e.lep()) {
+    ki.ir(elvalaszto);
+    elvalaszto = ",";
+    const bool csupasz = csupaszKiirhatoGyors(*e);
+    if (!csupasz) ki.ir('\'');
+    ki.ir(*e);
+    if (!csupasz) ki.ir('\'');
+  }
+  ki.ir('\n');
+}
+
+// Millions of short rows make a large report: each is written straight into
+// the buffer, with one check for room.
+void sorKiir(adatsor sor, kimenet& ki) {
+  char* hova = ki.szabad(legfeljebb(sor));
+  if (hova == nullptr) {
+    hosszuSorKiir(sor, ki);
     return;
   }
-  if (!csupasz) ki.ir('\'');
-  ki.ir(ertek);
-  if (!csupasz) ki.ir('\'');
+  for (std::size_t i = 0; i < sor.size(); ++i) {
+    if (i > 0) *hova++ = ',';
+    hova = darabKiir(sor[i], hova);
+  }
+  *hova++ = '\n';
+  ki.beir(hova);
 }
 
 }  // namespace
@@ -59,15 +116,7 @@ void tabla_kiir(const tabla& t, kimenet& ki) {
     ki.ir(t.cimkek[i].tipus);
   }
   ki.ir(")\n");
-  for (const adatsor sor : t.adatsorok) {
-    const char* elvalaszto = "";
-    for (ertekBejaro e(sor); !e.vege(); e.lep()) {
-      ki.ir(elvalaszto);
-      elvalaszto = ",";
-      ertekKiir(*e, ki);
-    }
-    ki.ir('\n');
-  }
+  for (const adatsor sor : t.adatsorok) sorKiir(sor, ki);
   ki.ir('\n');
 }
 
