@@ -21,11 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Writes the report straight to `utvonal`. Returns false when the file
-// cannot be opened or any write fails.
+// Writes the report straight to `utvonal`, from its start or, with
+// `hozzafuz`, after what it holds. Returns false when the file cannot be
+// opened or any write fails.
 bool kozvetlenulIr(const fs::path& utvonal, const std::string& parancs, const tablak& bemenet,
-                   const tabla& eredmeny) {
-  std::ofstream ki(utvonal, std::ios::out | std::ios::trunc | std::ios::binary);
+                   const tabla& eredmeny, bool hozzafuz = false) {
+  std::ofstream ki(utvonal, std::ios::binary | (hozzafuz ? std::ios::app : std::ios::trunc));
   if (!ki) return false;
   const bool siker = jelentesKiir(parancs, bemenet, eredmeny, ki);
   ki.close();
@@ -49,6 +50,15 @@ std::optional<fs::path> ideiglenesFajl(const fs::path& cel) {
   return std::nullopt;
 }
 
+// Paths into the device and process file systems (/dev/stdout, say) stand
+// for whatever the process was handed, perhaps a file opened for appending:
+// they are written as they are, after what they hold, never replaced.
+bool kulonleges(const fs::path& utvonal) {
+  std::error_code hiba;
+  const std::string teljes = fs::absolute(utvonal, hiba).lexically_normal().string();
+  return teljes.starts_with("/dev/") || teljes.starts_with("/proc/");
+}
+
 // Writes the report so that a failure never leaves a half-written file: a
 // regular file (or a new one) is written beside itself under another name
 // and renamed into place once every byte is out. Devices, pipes and folders
@@ -56,9 +66,14 @@ std::optional<fs::path> ideiglenesFajl(const fs::path& cel) {
 // pointing where it did; the file it points to is replaced.
 bool jelentesIr(const char* utvonal, const std::string& parancs, const tablak& bemenet,
                 const tabla& eredmeny) {
+  const fs::path eredeti(utvonal);
   std::error_code hiba;
   const fs::path cel =
-      fs::is_symlink(utvonal, hiba) ? fs::weakly_canonical(utvonal, hiba) : fs::path(utvonal);
+      fs::is_symlink(eredeti, hiba) ? fs::weakly_canonical(eredeti, hiba) : eredeti;
+  if (kulonleges(eredeti) || kulonleges(cel)) {
+    return kozvetlenulIr(eredeti, parancs, bemenet, eredmeny, true);
+  }
+  if (hiba) return kozvetlenulIr(eredeti, parancs, bemenet, eredmeny);
   const fs::file_status allapot = fs::status(cel, hiba);
   const bool letezik = fs::exists(allapot);
   if (letezik && !fs::is_regular_file(allapot)) {

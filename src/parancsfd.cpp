@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -61,12 +62,15 @@ class adatsorSzamlalo {
  public:
   explicit adatsorSzamlalo(const adatsorTar& sorok)
       : sorok_(sorok),
-        maszk_(std::bit_ceil(std::max<std::size_t>(16, 2 * sorok.size())) - 1),
-        rekeszek_(maszk_ + 1) {
+        maszk_(std::bit_ceil(std::max<std::size_t>(16, sorok.size() + sorok.size() / 2)) - 1) {
+    // Slots are kept small for the cache: row numbers and counts in 32 bits.
+    // A relation of four billion rows would not fit in memory anyway.
+    if (sorok.size() >= kUres) throw std::bad_alloc();
+    rekeszek_.resize(maszk_ + 1);
     for (std::size_t i = 0; i < sorok.size(); ++i) {
       const std::uint64_t h = hasitas(sorok[i]);
       rekesz& r = keres(sorok[i], h);
-      if (r.sor == kUres) r = {h, i, 0};
+      if (r.sor == kUres) r = {ujjlenyomat(h), static_cast<std::uint32_t>(i), 0};
       ++r.darab;
     }
   }
@@ -80,12 +84,12 @@ class adatsorSzamlalo {
   }
 
  private:
-  static constexpr std::size_t kUres = static_cast<std::size_t>(-1);
+  static constexpr std::uint32_t kUres = static_cast<std::uint32_t>(-1);
 
   struct rekesz {
-    std::uint64_t hasitas = 0;
-    std::size_t sor = kUres;  // the first row counted here; kUres in a free slot
-    std::size_t darab = 0;
+    std::uint32_t ujjlenyomat = 0;  // the high half of the row's hash
+    std::uint32_t sor = kUres;      // the first row counted here; kUres in a free slot
+    std::uint32_t darab = 0;
   };
 
   static std::uint64_t hasitas(adatsor sor) {
@@ -100,11 +104,14 @@ class adatsorSzamlalo {
     return h ^ (h >> 31);
   }
 
+  static std::uint32_t ujjlenyomat(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
+
   // The slot that holds `sor`'s count, or the empty slot where it would go.
   rekesz& keres(adatsor sor, std::uint64_t h) {
+    const std::uint32_t u = ujjlenyomat(h);
     for (std::size_t i = h & maszk_;; i = (i + 1) & maszk_) {
       rekesz& r = rekeszek_[i];
-      if (r.sor == kUres || (r.hasitas == h && egyenlo(sorok_[r.sor], sor))) return r;
+      if (r.sor == kUres || (r.ujjlenyomat == u && egyenlo(sorok_[r.sor], sor))) return r;
     }
   }
 
@@ -304,6 +311,8 @@ bool parancsfd::LT_ase(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff
 
 tabla parancsfd::union_v(const tabla& a, const tabla& b) {
   tabla eredmeny{nevOssze(a.nev, " UNION ", b.nev), a.cimkek, {}};
+  eredmeny.adatsorok.reserve(a.adatsorok.size() + b.adatsorok.size(),
+                             a.adatsorok.darabSzam() + b.adatsorok.darabSzam());
   const std::vector<std::ptrdiff_t> int_helyek = cimkeben_int_helyek(a.cimkek);
   const adatsorTar& as = a.adatsorok;
   const adatsorTar& bs = b.adatsorok;
@@ -331,6 +340,7 @@ tabla parancsfd::union_v(const tabla& a, const tabla& b) {
 // are left to take away.
 tabla parancsfd::minus_v(const tabla& a, const tabla& b) {
   tabla eredmeny{nevOssze(a.nev, " MINUS ", b.nev), a.cimkek, {}};
+  eredmeny.adatsorok.reserve(a.adatsorok.size(), a.adatsorok.darabSzam());
   adatsorSzamlalo kivonando(b.adatsorok);
   for (const adatsor sor : a.adatsorok) {
     if (!kivonando.elvesz(sor)) eredmeny.adatsorok.push_back(sor);
@@ -551,6 +561,7 @@ tabla parancsfd::GTE(std::string_view x, std::string_view y, const tabla& r) {
 // rows in a single difference-like pass.
 tabla parancsfd::AND(const tabla& r1, const tabla& r2) {
   tabla eredmeny{nevOssze(r1.nev, " MINUS ", nevOssze(r1.nev, " MINUS ", r2.nev)), r1.cimkek, {}};
+  eredmeny.adatsorok.reserve(r1.adatsorok.size(), r1.adatsorok.darabSzam());
   adatsorSzamlalo parok(r2.adatsorok);
   std::vector<bool> marad(r1.adatsorok.size());
   for (std::size_t i = marad.size(); i-- > 0;) marad[i] = parok.elvesz(r1.adatsorok[i]);
@@ -570,6 +581,8 @@ std::string parancsfd::hasonlitasNev(std::string_view kulcsszo, std::string_view
 tabla parancsfd::alapHasonlitas(std::string nev, std::string_view x, std::string_view y,
                                 const tabla& r, ertekTeszt megtart) {
   tabla eredmeny{std::move(nev), r.cimkek, {}};
+  // Room for every row: what is never filled costs address space, not memory.
+  eredmeny.adatsorok.reserve(r.adatsorok.size(), r.adatsorok.darabSzam());
   const std::vector<oszlopHely> helyek = ketOszlop(x, y, r);
   for (std::size_t i = 0; i < r.adatsorok.size(); ++i) {
     const adatsor sor = r.adatsorok[i];

@@ -89,9 +89,14 @@ printf 'keep me\n' >"$work/old.txt"
 [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a write that failed midway changed the report"
 ls -A "$work" | grep -q 'relalg-' && fail "a temporary file was left behind"
 
-# A device is written directly.
-"$relalg" "$work/in.txt" /dev/stdout >"$work/stdout.txt" 2>"$work/stderr"
-cmp -s "$work/want.txt" "$work/stdout.txt" || fail "a report to /dev/stdout differs"
+# A device is written directly: standard output to a pipe, or to a file
+# opened for appending, which keeps what it held.
+"$relalg" "$work/in.txt" /dev/stdout 2>"$work/stderr" | cat >"$work/stdout.txt"
+cmp -s "$work/want.txt" "$work/stdout.txt" || fail "a report to /dev/stdout through a pipe differs"
+printf 'kept\n' >"$work/appended.txt"
+"$relalg" "$work/in.txt" /dev/stdout >>"$work/appended.txt" 2>"$work/stderr"
+cat - "$work/want.txt" <<<kept | cmp -s - "$work/appended.txt" ||
+  fail "a report to /dev/stdout did not append to the file standard output was"
 
 # The input given as its own report: read whole first, then replaced.
 cp "$work/in.txt" "$work/self.txt"
