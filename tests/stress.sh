@@ -29,7 +29,8 @@ put("line_100mb", "R\n\nR(a str)\n" + "v" * 100_000_000 + "\n")
 rnd = random.Random(7)
 put("binary_10mb", bytes(rnd.getrandbits(8) for _ in range(10_000_000)))
 put("nul_bytes", b"R\n\nR(a int, b str)\n" + b"\0,\0\0\n" * 100_000)
-put("crlf_100000", ("select(R,LT(b,a))\r\n\r\n" + rows.replace("\n", "\r\n")) * 1)
+many = "R(a int, b str)\n" + "".join(f"{i % 97},w{i % 13}\n" for i in range(100_000))
+put("crlf_100000", "select(R,LT(b,a))\r\n\r\n" + many.replace("\n", "\r\n"))
 put("union_40_deep", "union(" * 40 + "R" + ")" * 40 + "\n\n" + rows)
 put("product_explosion", "product(product(R,R),product(R,R))\n\n" + rows)
 PY
@@ -43,6 +44,6 @@ for input in "$work"/*; do
   read -r seconds peak < <(tail -n 1 "$work/.time")
   [ "$status" -gt 1 ] && status="$status CRASH"
   printf '%-24s %6s %9s %10s  %s\n' "$name" "$status" "$seconds" "$((peak / 1024))" \
-    "$(head -c 60 "$work/.err" | head -n 1)"
+    "$(head -n 1 "$work/.err" | tr -d '\n' | head -c 60 | tr -c '[:print:]' '?')"
   rm -f "$work/.report"
 done
