@@ -267,11 +267,11 @@ parancsfd::tablaPtr parancsfd::lepes(std::string_view szoveg, const hivas& h, st
   if (k == "select") return uj(select_v(a, h.masodik, melyseg));
   const tabla& b = *kesz_.at(kulcs(h.masodik));
   if (k == "union") {
-    foglal(szoveg, meret(a) + meret(b));
+    foglal(szoveg, osszeg(meret(a), meret(b)));
     return uj(union_v(a, b));
   }
   if (k == "minus") {
-    foglal(szoveg, meret(a) + b.nev.size());
+    foglal(szoveg, osszeg(meret(a), b.nev.size()));
     return uj(minus_v(a, b));
   }
   foglal(szoveg, szorzatMeret(a, b));
@@ -474,10 +474,12 @@ tabla parancsfd::select_kif_ert(const tabla& r, std::string_view feltetel, std::
       const tabla& r1 = *kesz.at({kulcs(h.elso), f.negalt});
       const tabla& r2 = *kesz.at({kulcs(h.masodik), f.negalt});
       const std::string_view k = f.negalt ? NOT(h.kulcsszo) : h.kulcsszo;
-      foglal(f.szoveg, meret(r1) + meret(r2));
+      // AND's name holds r1's twice (see AND).
+      foglal(f.szoveg, osszeg(osszeg(meret(r1), meret(r2)), r1.nev.size()));
       eredmeny = uj(k == "AND" ? AND(r1, r2) : OR(r1, r2));
     } else {
-      foglal(f.szoveg, meret(r) + 2 * f.szoveg.size());
+      // A comparison's name holds r's up to three times (see GT).
+      foglal(f.szoveg, osszeg(osszeg(meret(r), szorzat(3, r.nev.size())), 3 * f.szoveg.size()));
       eredmeny = uj(hasonlitas(f.negalt ? NOT(h.kulcsszo) : h.kulcsszo, h, f.szoveg, r));
     }
     kesz.emplace(feltetelKulcs{kulcs(f.szoveg), f.negalt}, std::move(eredmeny));

@@ -58,12 +58,12 @@ class parancsfd {
 
   // Operators on whole relations; they only read their operands.
   static tabla union_v(const tabla& a, const tabla& b);
+  static tabla minus_v(const tabla& a, const tabla& b);
+  static tabla product_v(const tabla& a, const tabla& b);
   // The connectives on the relations their operands selected: AND is
   // minus(r1, minus(r1, r2)), OR is union(r1, r2).
   static tabla AND(const tabla& r1, const tabla& r2);
   static tabla OR(const tabla& r1, const tabla& r2);
-  static tabla minus_v(const tabla& a, const tabla& b);
-  static tabla product_v(const tabla& a, const tabla& b);
   static std::vector<std::ptrdiff_t> cimkeben_int_helyek(const std::vector<cimke>& cimkek);
   // True when `bal` comes strictly before `jobb`: the first differing column
   // decides, the "int" columns of `int_helyek` by number, others by bytes.
@@ -74,6 +74,7 @@ class parancsfd {
 
  private:
   // The pieces of text handed to the methods below are views into parancs_.
+
   // A piece of the query by position: equal texts elsewhere are other pieces.
   using darabKulcs = std::pair<const char*, std::size_t>;
   static darabKulcs kulcs(std::string_view darab) { return {darab.data(), darab.size()}; }

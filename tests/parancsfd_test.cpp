@@ -494,4 +494,15 @@ TEST(Robbanas, TooLargeResultsStopBeforeTheyAreBuilt) {
   EXPECT_EQ(kiertekel(egymasba("product(R,", 8, "R", ")"), r, keret).substr(0, 10), "R PRODUCT ");
 }
 
+TEST(Robbanas, GrowingNamesOfConditionsStopToo) {
+  // GT names its operand three times, AND its first operand twice.
+  const std::string r = "R(a int, b int)\n2,1\n";
+  const std::size_t keret = std::size_t{64} << 20;
+  for (const std::string& parancs :
+       {egymasba("select(", 40, "R", ",GT(a,b))"),
+        "select(R," + egymasba("AND(", 40, "EQ(a,a)", ",EQ(a,a))") + ")"}) {
+    EXPECT_EQ(kiertekel(parancs, r, keret).substr(0, 19), "Tul nagy eredmeny: ") << parancs;
+  }
+}
+
 }  // namespace
