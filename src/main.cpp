@@ -79,6 +79,9 @@ bool jelentesIr(const char* utvonal, const std::string& parancs, const tablak& b
   if (letezik && !fs::is_regular_file(allapot)) {
     return kozvetlenulIr(cel, parancs, bemenet, eredmeny);
   }
+  // A report we may not write stays as it is, although the folder would let
+  // a new file take its place. Opening it for appending changes nothing.
+  if (letezik && !std::ofstream(cel, std::ios::app | std::ios::binary)) return false;
   const std::optional<fs::path> ideiglenes = ideiglenesFajl(cel);
   if (!ideiglenes) return kozvetlenulIr(cel, parancs, bemenet, eredmeny);
   bool siker = kozvetlenulIr(*ideiglenes, parancs, bemenet, eredmeny);

@@ -89,6 +89,23 @@ printf 'keep me\n' >"$work/old.txt"
 [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a write that failed midway changed the report"
 ls -A "$work" | grep -q 'relalg-' && fail "a temporary file was left behind"
 
+# A read-only report is kept, although its folder would take a new file.
+# Root may write anything, so this runs as an unprivileged user where it can.
+as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && as_nobody test -x "$relalg" 2>/dev/null; then
+  shared=$(mktemp -d)
+  chmod 777 "$shared"
+  cp "$work/in.txt" "$shared/in.txt"
+  printf 'keep me\n' >"$shared/ro.txt"
+  chmod 644 "$shared/in.txt"
+  chmod 444 "$shared/ro.txt"
+  as_nobody "$relalg" "$shared/in.txt" "$shared/ro.txt" 2>"$work/stderr"
+  [ $? -eq 1 ] && [ "$(cat "$work/stderr")" = "Hibas kimeneti fajl!" ] ||
+    fail "a read-only report: '$(cat "$work/stderr")'"
+  [ "$(cat "$shared/ro.txt")" = "keep me" ] || fail "a read-only report was replaced"
+  rm -rf "$shared"
+fi
+
 # A device is written directly: standard output to a pipe, or to a file
 # opened for appending, which keeps what it held.
 "$relalg" "$work/in.txt" /dev/stdout 2>"$work/stderr" | cat >"$work/stdout.txt"
