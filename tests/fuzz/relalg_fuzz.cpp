@@ -35,7 +35,7 @@ kimenetel futtat(const std::string& fajl) {
   const tablak& t = olvaso.atalakit(parancs);
   try {
     // A small budget keeps explosive inputs quick; they end in an error.
-    const parancsfd::tablaPtr eredmeny = parancsfd(t, parancs, std::size_t{256} << 20).start();
+    const parancsfd::tablaPtr eredmeny = parancsfd(t, parancs, std::size_t{32} << 20).start();
     std::ostringstream jelentes;
     if (!jelentesKiir(parancs, t, *eredmeny, jelentes)) return {false, "Hibas kimeneti fajl!"};
     return {true, jelentes.str()};
