@@ -36,13 +36,28 @@ std::size_t ertekSzam(adatsor sor) {
   return db;
 }
 
-// The value a position selects in a row; false when the row is too short.
-bool ertekAt(adatsor sor, std::ptrdiff_t hely, std::string_view& ertek) {
+// The values at two positions of a row, found in one walk along it.
+struct ertekPar {
+  std::string_view a, b;
+  bool vanA = false;  // false: the row ends before that position
+  bool vanB = false;
+};
+
+ertekPar ketErtek(adatsor sor, std::ptrdiff_t ha, std::ptrdiff_t hb) {
+  ertekPar par;
+  const std::ptrdiff_t utolso = std::max(ha, hb);
   ertekBejaro e(sor);
-  for (std::ptrdiff_t i = 0; i < hely && !e.vege(); ++i) e.lep();
-  if (e.vege()) return false;
-  ertek = *e;
-  return true;
+  for (std::ptrdiff_t i = 0; i <= utolso && !e.vege(); ++i, e.lep()) {
+    if (i == ha) {
+      par.a = *e;
+      par.vanA = true;
+    }
+    if (i == hb) {
+      par.b = *e;
+      par.vanB = true;
+    }
+  }
+  return par;
 }
 
 bool egyenlo(adatsor a, adatsor b) {
@@ -588,11 +603,10 @@ tabla parancsfd::alapHasonlitas(std::string nev, std::string_view x, std::string
   const std::vector<oszlopHely> helyek = ketOszlop(x, y, r);
   for (std::size_t i = 0; i < r.adatsorok.size(); ++i) {
     const adatsor sor = r.adatsorok[i];
-    std::string_view a;
-    if (!ertekAt(sor, helyek[0].hely, a)) rovidAdatsor(helyek[0].nev, r, i);
-    std::string_view b;
-    if (!ertekAt(sor, helyek[1].hely, b)) rovidAdatsor(helyek[1].nev, r, i);
-    if (megtart(a, b)) eredmeny.adatsorok.push_back(sor);
+    const ertekPar par = ketErtek(sor, helyek[0].hely, helyek[1].hely);
+    if (!par.vanA) rovidAdatsor(helyek[0].nev, r, i);
+    if (!par.vanB) rovidAdatsor(helyek[1].nev, r, i);
+    if (megtart(par.a, par.b)) eredmeny.adatsorok.push_back(sor);
   }
   return eredmeny;
 }
