@@ -276,10 +276,11 @@ parancsfd::tablaPtr parancsfd::lepes(std::string_view szoveg, const hivas& h, st
     return uj(project_v(a, h.masodik));
   }
   if (k == "rename") {
-    foglal(szoveg, meret(a));
+    // The rows are shared: only the name and the columns are new.
+    foglal(szoveg, osszeg(szoveg.size(), szorzat(a.cimkek.size(), kCimkeBajt)));
     return uj(rename_v(a, h.masodik));
   }
-  if (k == "select") return uj(select_v(a, h.masodik, melyseg));
+  if (k == "select") return select_v(a, h.masodik, melyseg);
   const tabla& b = *kesz_.at(kulcs(h.masodik));
   if (k == "union") {
     foglal(szoveg, osszeg(meret(a), meret(b)));
@@ -432,13 +433,13 @@ tabla parancsfd::rename_v(const tabla& a, std::string_view szoveg) {
     throw hiba("Tul sok oszlopnev", parancs_, atfogo(nevek[a.cimkek.size()], nevek.back()),
                nevLista("Oszlopok", oszlopnevek(a), "A tablanak nincs oszlopa."));
   }
-  tabla eredmeny = a;
-  eredmeny.nev = ujNev;
+  tabla eredmeny{std::string(ujNev), a.cimkek, a.adatsorok.megosztott()};
   for (std::size_t i = 0; i < nevek.size(); ++i) eredmeny.cimkek[i].nev = nevek[i];
   return eredmeny;
 }
 
-tabla parancsfd::select_v(const tabla& r, std::string_view feltetel, std::size_t melyseg) {
+parancsfd::tablaPtr parancsfd::select_v(const tabla& r, std::string_view feltetel,
+                                        std::size_t melyseg) {
   return select_kif_ert(r, feltetel, melyseg);
 }
 
@@ -453,7 +454,8 @@ parancsfd::hivas parancsfd::feltetelVag(std::string_view feltetel) {
 // Evaluates a condition over r without recursion, like pdarabolo. A negation
 // is not built as a relation: its operand is evaluated negated, as the
 // opposite condition (see NOT), so that a double negation drops out.
-tabla parancsfd::select_kif_ert(const tabla& r, std::string_view feltetel, std::size_t melyseg) {
+parancsfd::tablaPtr parancsfd::select_kif_ert(const tabla& r, std::string_view feltetel,
+                                              std::size_t melyseg) {
   struct feladat {
     std::string_view szoveg;
     bool negalt;
@@ -504,7 +506,7 @@ tabla parancsfd::select_kif_ert(const tabla& r, std::string_view feltetel, std::
     }
     verem.pop_back();
   }
-  return *kesz.at({kulcs(feltetel), false});
+  return kesz.at({kulcs(feltetel), false});
 }
 
 std::string_view parancsfd::NOT(std::string_view kulcsszo) {

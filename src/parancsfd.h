@@ -90,8 +90,8 @@ class parancsfd {
   std::vector<oszlopHely> parlist_keszit(std::string_view lista, const tabla& a);
 
   // `melyseg` is the nesting of the select itself.
-  tabla select_v(const tabla& r, std::string_view feltetel, std::size_t melyseg);
-  tabla select_kif_ert(const tabla& r, std::string_view feltetel, std::size_t melyseg);
+  tablaPtr select_v(const tabla& r, std::string_view feltetel, std::size_t melyseg);
+  tablaPtr select_kif_ert(const tabla& r, std::string_view feltetel, std::size_t melyseg);
   // The keyword of the opposite condition.
   static std::string_view NOT(std::string_view kulcsszo);
   tabla hasonlitas(std::string_view k, const hivas& h, std::string_view feltetel, const tabla& r);

@@ -11,9 +11,11 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "szoveg.h"
@@ -99,45 +101,67 @@ class adatsorTar {
     std::size_t i_ = 0;
   };
 
-  std::size_t size() const { return sorok_; }
-  std::size_t darabSzam() const { return darabok_.size(); }
-  bool empty() const { return sorok_ == 0; }
+  adatsorTar() : t_(std::make_shared<tar>()) {}
+  adatsorTar(const adatsorTar& masik) : t_(std::make_shared<tar>(*masik.t_)) {}
+  adatsorTar& operator=(const adatsorTar& masik) {
+    t_ = std::make_shared<tar>(*masik.t_);
+    return *this;
+  }
+  // A store moved from may only be assigned to or destroyed.
+  adatsorTar(adatsorTar&&) noexcept = default;
+  adatsorTar& operator=(adatsorTar&&) noexcept = default;
+
+  // The same rows without copying them, for a relation that keeps its
+  // operand's rows as they are (a rename). Neither store may change after.
+  adatsorTar megosztott() const { return adatsorTar(t_); }
+
+  std::size_t size() const { return t_->sorok; }
+  std::size_t darabSzam() const { return t_->darabok.size(); }
+  bool empty() const { return t_->sorok == 0; }
   adatsor operator[](std::size_t i) const {
-    if (vegek_.empty()) return {darabok_.data() + i * szelesseg_, szelesseg_};
-    const std::size_t eleje = i == 0 ? 0 : vegek_[i - 1];
-    return {darabok_.data() + eleje, vegek_[i] - eleje};
+    const tar& t = *t_;
+    if (t.vegek.empty()) return {t.darabok.data() + i * t.szelesseg, t.szelesseg};
+    const std::size_t eleje = i == 0 ? 0 : t.vegek[i - 1];
+    return {t.darabok.data() + eleje, t.vegek[i] - eleje};
   }
   iterator begin() const { return {this, 0}; }
   iterator end() const { return {this, size()}; }
 
   void reserve(std::size_t sorok, std::size_t darabok) {
-    darabok_.reserve(darabok);
-    if (!vegek_.empty()) vegek_.reserve(sorok);
+    t_->darabok.reserve(darabok);
+    if (!t_->vegek.empty()) t_->vegek.reserve(sorok);
   }
   // REQUIRES: `sor` is not a row of this store.
   void push_back(adatsor sor) {
-    darabok_.insert(darabok_.end(), sor.begin(), sor.end());
+    t_->darabok.insert(t_->darabok.end(), sor.begin(), sor.end());
     sorLezar();
   }
   // Builds a row piece by piece: the pieces added since the last call become
   // one row.
-  void darabHozzaad(std::string_view darab) { darabok_.push_back(darab); }
+  void darabHozzaad(std::string_view darab) { t_->darabok.push_back(darab); }
   void sorLezar() {
+    tar& t = *t_;
     const std::size_t szelesseg =
-        darabok_.size() - (vegek_.empty() ? sorok_ * szelesseg_ : vegek_.back());
-    if (sorok_ == 0) szelesseg_ = szelesseg;
-    if (vegek_.empty() && szelesseg != szelesseg_) {
-      for (std::size_t i = 1; i <= sorok_; ++i) vegek_.push_back(i * szelesseg_);
+        t.darabok.size() - (t.vegek.empty() ? t.sorok * t.szelesseg : t.vegek.back());
+    if (t.sorok == 0) t.szelesseg = szelesseg;
+    if (t.vegek.empty() && szelesseg != t.szelesseg) {
+      for (std::size_t i = 1; i <= t.sorok; ++i) t.vegek.push_back(i * t.szelesseg);
     }
-    if (!vegek_.empty()) vegek_.push_back(darabok_.size());
-    ++sorok_;
+    if (!t.vegek.empty()) t.vegek.push_back(t.darabok.size());
+    ++t.sorok;
   }
 
  private:
-  std::vector<std::string_view> darabok_;
-  std::vector<std::size_t> vegek_;  // where each row's pieces end; empty while all are alike
-  std::size_t szelesseg_ = 0;       // the pieces of every row, while all are alike
-  std::size_t sorok_ = 0;
+  struct tar {
+    std::vector<std::string_view> darabok;
+    std::vector<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
+    std::size_t szelesseg = 0;       // the pieces of every row, while all are alike
+    std::size_t sorok = 0;
+  };
+
+  explicit adatsorTar(std::shared_ptr<tar> t) : t_(std::move(t)) {}
+
+  std::shared_ptr<tar> t_;
 };
 
 struct tabla {
