@@ -10,7 +10,7 @@ constexpr std::size_t kPufferMeret = std::size_t{1} << 20;
 
 // Writes one value by the value rule.
 char* ertekKiir(std::string_view ertek, char* hova) {
-  const bool csupasz = csupaszKiirhatoGyors(ertek);
+  const bool csupasz = csupaszKiirhato(ertek);
   if (!csupasz) *hova++ = '\'';
   hova = std::copy(ertek.begin(), ertek.end(), hova);
   if (!csupasz) *hova++ = '\'';
@@ -57,7 +57,7 @@ void hosszuSorKiir(adatsor sor, kimenet& ki) {
   for (ertekBejaro e(sor); !e.vege(); e.lep()) {
     ki.ir(elvalaszto);
     elvalaszto = ",";
-    const bool csupasz = csupaszKiirhatoGyors(*e);
+    const bool csupasz = csupaszKiirhato(*e);
     if (!csupasz) ki.ir('\'');
     ki.ir(*e);
     if (!csupasz) ki.ir('\'');

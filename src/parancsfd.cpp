@@ -270,7 +270,7 @@ parancsfd::tablaPtr parancsfd::lepes(std::string_view szoveg, const hivas& h, st
   }
   const tabla& a = *kesz_.at(kulcs(h.elso));
   if (k == "project") {
-    const std::size_t oszlopok = darabol(h.masodik, ',').size();
+    const auto oszlopok = static_cast<std::size_t>(std::ranges::count(h.masodik, ',')) + 1;
     foglal(szoveg, osszeg(a.nev.size() + h.masodik.size(),
                           szorzat(a.adatsorok.size(), oszlopok * kDarabBajt + kSorBajt)));
     return uj(project_v(a, h.masodik));

@@ -66,8 +66,12 @@ std::strong_ordering operator<=>(const szam& a, const szam& b) {
 bool operator==(const szam& a, const szam& b) { return (a <=> b) == 0; }
 
 bool csupaszKiirhato(std::string_view ertek) {
-  // Called for every value of the report: only the first significant digit
-  // matters, not the whole number.
+  // The report asks this for every value it writes: most values are settled
+  // by their first character, and the rest by their first significant digit.
+  if (ertek.empty()) return false;
+  const char c = ertek.front();
+  if (c >= '1' && c <= '9') return true;
+  if (c > '9') return false;  // a letter, a quote, any byte above the digits
   bool negativ = false;
   const std::size_t i = jegyekEleje(ertek, negativ);
   return (i < ertek.size() && szamjegy(ertek[i])) || ertek == "0";

@@ -34,13 +34,3 @@ bool operator==(const szam& a, const szam& b);
 // The report's value rule: true when the value is written without quotes,
 // that is when it reads as a number other than 0, or is exactly "0".
 bool csupaszKiirhato(std::string_view ertek);
-
-// The same, deciding the common cases from the first character, because the
-// report asks it for every value it writes.
-inline bool csupaszKiirhatoGyors(std::string_view ertek) {
-  if (ertek.empty()) return false;
-  const char c = ertek.front();
-  if (c >= '1' && c <= '9') return true;
-  if (c > '9') return false;  // a letter, a quote, any byte above the digits
-  return csupaszKiirhato(ertek);
-}

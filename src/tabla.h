@@ -102,11 +102,9 @@ class adatsorTar {
   };
 
   adatsorTar() : t_(std::make_shared<tar>()) {}
-  adatsorTar(const adatsorTar& masik) : t_(std::make_shared<tar>(*masik.t_)) {}
-  adatsorTar& operator=(const adatsorTar& masik) {
-    t_ = std::make_shared<tar>(*masik.t_);
-    return *this;
-  }
+  // Rows are never copied: a relation that keeps another's rows shares them.
+  adatsorTar(const adatsorTar&) = delete;
+  adatsorTar& operator=(const adatsorTar&) = delete;
   // A store moved from may only be assigned to or destroyed.
   adatsorTar(adatsorTar&&) noexcept = default;
   adatsorTar& operator=(adatsorTar&&) noexcept = default;
