@@ -66,21 +66,18 @@ bool fileStringbe::beolvas(std::istream& bemenet, std::size_t meret) {
   blokkok_.clear();
   // One byte more than expected, so that the read which fills the file also
   // meets its end; a stream of unknown size grows the buffer as it goes. The
-  // buffer is left uninitialised: filling a large file's worth of memory
-  // first would cost as much as reading it.
-  std::size_t kapacitas = std::max(meret + 1, kElsoOlvasas);
-  puffer_ = std::make_unique_for_overwrite<char[]>(kapacitas);
+  // buffer is left uninitialised (see nagyFoglalo): filling a large file's
+  // worth of memory first would cost as much as reading it.
+  puffer_.clear();
+  puffer_.resize(std::max(meret + 1, kElsoOlvasas));
   std::size_t hossz = 0;
   for (;;) {
-    bemenet.read(puffer_.get() + hossz, static_cast<std::streamsize>(kapacitas - hossz));
+    bemenet.read(puffer_.data() + hossz, static_cast<std::streamsize>(puffer_.size() - hossz));
     hossz += static_cast<std::size_t>(bemenet.gcount());
     if (!bemenet) break;
-    auto nagyobb = std::make_unique_for_overwrite<char[]>(2 * kapacitas);
-    std::copy_n(puffer_.get(), hossz, nagyobb.get());
-    puffer_ = std::move(nagyobb);
-    kapacitas *= 2;
+    puffer_.resize(2 * puffer_.size());
   }
-  tartalom_ = {puffer_.get(), hossz};
+  tartalom_ = {puffer_.data(), hossz};
   if (bemenet.bad() || !bemenet.eof()) return false;
   blokkokraBont();
   return true;

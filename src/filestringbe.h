@@ -8,11 +8,11 @@
 
 #include <cstddef>
 #include <istream>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "memoria.h"
 #include "tabla.h"
 
 class fileStringbe {
@@ -46,7 +46,7 @@ class fileStringbe {
   void blokkokraBont();
 
   std::string fajlnev_;
-  std::unique_ptr<char[]> puffer_;
+  nagyTomb<char> puffer_;
   std::string_view tartalom_;  // the whole file in puffer_; parancs_ and blokkok_ point into it
   std::string_view parancs_;
   std::vector<blokk> blokkok_;

@@ -132,7 +132,7 @@ class adatsorSzamlalo {
 
   const adatsorTar& sorok_;
   std::size_t maszk_;
-  std::vector<rekesz> rekeszek_;
+  nagyTomb<rekesz> rekeszek_;
 };
 
 std::vector<std::string_view> oszlopnevek(const tabla& t) {

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "memoria.h"
 #include "szoveg.h"
 
 struct cimke {
@@ -151,8 +152,8 @@ class adatsorTar {
 
  private:
   struct tar {
-    std::vector<std::string_view> darabok;
-    std::vector<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
+    nagyTomb<std::string_view> darabok;
+    nagyTomb<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
     std::size_t szelesseg = 0;       // the pieces of every row, while all are alike
     std::size_t sorok = 0;
   };

@@ -1,0 +1,50 @@
+#include "memoria.h"
+
+#if __has_include(<sys/mman.h>)
+
+#include <sys/mman.h>
+
+#include <cstdint>
+
+namespace {
+
+// Arrays smaller than one huge page come from the ordinary heap.
+constexpr std::size_t kHugeLap = std::size_t{1} << 21;
+
+std::size_t kerekit(std::size_t bajt) { return (bajt + kHugeLap - 1) & ~(kHugeLap - 1); }
+
+}  // namespace
+
+void* nagyFoglal(std::size_t bajt) {
+  if (bajt < kHugeLap) return ::operator new(bajt);
+  const std::size_t hossz = kerekit(bajt);
+  if (hossz < bajt || hossz + kHugeLap < hossz) throw std::bad_alloc();
+  // One huge page more than needed, so that an aligned stretch fits; the
+  // ends outside it are given back.
+  void* terulet = mmap(nullptr, hossz + kHugeLap, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (terulet == MAP_FAILED) throw std::bad_alloc();
+  char* const eleje = static_cast<char*>(terulet);
+  char* const igazitott = eleje + (kHugeLap - reinterpret_cast<std::uintptr_t>(eleje) % kHugeLap) % kHugeLap;
+  if (igazitott != eleje) munmap(eleje, static_cast<std::size_t>(igazitott - eleje));
+  char* const vege = eleje + hossz + kHugeLap;
+  if (igazitott + hossz != vege) munmap(igazitott + hossz, static_cast<std::size_t>(vege - igazitott - hossz));
+  // Only a hint: without huge pages the memory works the same, only slower.
+  madvise(igazitott, hossz, MADV_HUGEPAGE);
+  return igazitott;
+}
+
+void nagyFelszabadit(void* p, std::size_t bajt) noexcept {
+  if (bajt < kHugeLap) {
+    ::operator delete(p);
+    return;
+  }
+  munmap(p, kerekit(bajt));
+}
+
+#else  // no huge pages to ask for
+
+void* nagyFoglal(std::size_t bajt) { return ::operator new(bajt); }
+void nagyFelszabadit(void* p, std::size_t) noexcept { ::operator delete(p); }
+
+#endif

@@ -1,0 +1,51 @@
+// Memory for the large arrays: the input text, the rows of a relation, a
+// difference's counting table.
+//
+// Where the system offers huge pages, such an array is placed in them. On a
+// virtual machine each small page touched for the first time can cost more
+// than reading its bytes from the file, and a relation of a million rows
+// touches thousands of pages; a huge page takes one fault for 2 MiB.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <new>
+#include <utility>
+#include <vector>
+
+// At least `bajt` bytes; throws std::bad_alloc when there is no memory.
+void* nagyFoglal(std::size_t bajt);
+// REQUIRES: `p` came from nagyFoglal(bajt) with the same `bajt`.
+void nagyFelszabadit(void* p, std::size_t bajt) noexcept;
+
+// An allocator over nagyFoglal. Elements it constructs without a value are
+// default-initialised: a buffer of bytes about to be overwritten by a read
+// is not zeroed first.
+template <class T>
+struct nagyFoglalo {
+  using value_type = T;
+
+  nagyFoglalo() = default;
+  template <class U>
+  nagyFoglalo(const nagyFoglalo<U>&) noexcept {}
+
+  T* allocate(std::size_t n) {
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(nagyFoglal(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) noexcept { nagyFelszabadit(p, n * sizeof(T)); }
+
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+
+  friend bool operator==(nagyFoglalo, nagyFoglalo) { return true; }
+};
+
+template <class T>
+using nagyTomb = std::vector<T, nagyFoglalo<T>>;

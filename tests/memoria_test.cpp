@@ -1,0 +1,34 @@
+#include "memoria.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// Sizes on both sides of the huge-page threshold and across page edges.
+TEST(NagyTomb, KeepsEveryElementWhileGrowing) {
+  for (const std::size_t meret : {std::size_t{1}, std::size_t{4097}, std::size_t{1} << 21,
+                                  (std::size_t{3} << 20) + 7}) {
+    nagyTomb<std::uint32_t> tomb;
+    for (std::size_t i = 0; i < meret; ++i) tomb.push_back(static_cast<std::uint32_t>(i * 7));
+    tomb.resize(meret + meret / 2);
+    for (std::size_t i = 0; i < meret; ++i) ASSERT_EQ(tomb[i], i * 7) << meret;
+  }
+}
+
+TEST(NagyTomb, ValuesGivenAreKept) {
+  const nagyTomb<int> tomb(5000000, 42);
+  EXPECT_EQ(tomb.front(), 42);
+  EXPECT_EQ(tomb[2500000], 42);
+  EXPECT_EQ(tomb.back(), 42);
+}
+
+TEST(NagyTomb, AnImpossibleSizeIsAnAllocationFailure) {
+  nagyFoglalo<std::uint64_t> foglalo;
+  EXPECT_THROW(static_cast<void>(foglalo.allocate(std::size_t{1} << 62)), std::bad_alloc);
+  EXPECT_THROW(static_cast<void>(foglalo.allocate(std::size_t{1} << 57)), std::bad_alloc);
+}
+
+}  // namespace
