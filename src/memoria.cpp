@@ -8,15 +8,17 @@
 
 namespace {
 
-// Arrays smaller than one huge page come from the ordinary heap.
 constexpr std::size_t kHugeLap = std::size_t{1} << 21;
+// Smaller arrays come from the ordinary heap. From half a huge page on, one
+// huge page costs less than faulting in the small pages one by one.
+constexpr std::size_t kHatar = kHugeLap / 2;
 
 std::size_t kerekit(std::size_t bajt) { return (bajt + kHugeLap - 1) & ~(kHugeLap - 1); }
 
 }  // namespace
 
 void* nagyFoglal(std::size_t bajt) {
-  if (bajt < kHugeLap) return ::operator new(bajt);
+  if (bajt < kHatar) return ::operator new(bajt);
   const std::size_t hossz = kerekit(bajt);
   if (hossz < bajt || hossz + kHugeLap < hossz) throw std::bad_alloc();
   // One huge page more than needed, so that an aligned stretch fits; the
@@ -35,7 +37,7 @@ void* nagyFoglal(std::size_t bajt) {
 }
 
 void nagyFelszabadit(void* p, std::size_t bajt) noexcept {
-  if (bajt < kHugeLap) {
+  if (bajt < kHatar) {
     ::operator delete(p);
     return;
   }

@@ -180,6 +180,67 @@ std::size_t szorzatMeret(const tabla& a, const tabla& b) {
                        szorzat(szorzat(a.adatsorok.size(), b.adatsorok.size()), kSorBajt)));
 }
 
+
+// The merge of union: rows in ascending order while both operands are, an
+// identical pair written once.
+adatsorTar unionSorok(const tabla& a, const tabla& b) {
+  adatsorTar sorok;
+  sorok.reserve(a.adatsorok.size() + b.adatsorok.size(),
+                a.adatsorok.darabSzam() + b.adatsorok.darabSzam());
+  const std::vector<std::ptrdiff_t> int_helyek = parancsfd::cimkeben_int_helyek(a.cimkek);
+  const adatsorTar& as = a.adatsorok;
+  const adatsorTar& bs = b.adatsorok;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < as.size() || j < bs.size()) {
+    if (i < as.size() && (j == bs.size() || parancsfd::LT_ase(as[i], bs[j], int_helyek))) {
+      sorok.push_back(as[i++]);
+    } else if (j < bs.size() && (i == as.size() || parancsfd::LT_ase(bs[j], as[i], int_helyek))) {
+      sorok.push_back(bs[j++]);
+    } else if (egyenlo(as[i], bs[j])) {
+      sorok.push_back(bs[j++]);
+      ++i;
+    } else {
+      // Rows that tie without being identical (7 and 07 as numbers) both
+      // stay: the first operand's goes first.
+      sorok.push_back(as[i++]);
+    }
+  }
+  return sorok;
+}
+
+// minus(r1, minus(r1, r2)) keeps the last min(m1, m2) copies of every row,
+// m1 and m2 being its copies in r1 and r2: the inner difference leaves the
+// last m1 - m2 copies, the outer removes that many from the front. Walking r1
+// from the end and keeping a copy while r2 has one to match finds the same
+// rows in a single difference-like pass.
+adatsorTar metszetSorok(const tabla& r1, const tabla& r2) {
+  adatsorTar sorok;
+  sorok.reserve(r1.adatsorok.size(), r1.adatsorok.darabSzam());
+  adatsorSzamlalo parok(r2.adatsorok);
+  std::vector<bool> marad(r1.adatsorok.size());
+  for (std::size_t i = marad.size(); i-- > 0;) marad[i] = parok.elvesz(r1.adatsorok[i]);
+  for (std::size_t i = 0; i < marad.size(); ++i) {
+    if (marad[i]) sorok.push_back(r1.adatsorok[i]);
+  }
+  return sorok;
+}
+
+// The rows of r that `jelek` marks, in r's order; all of them are shared.
+tabla kivalogat(std::string nev, const nagyTomb<std::uint8_t>& jelek, const tabla& r) {
+  tabla eredmeny{std::move(nev), r.cimkek, {}};
+  const auto db = static_cast<std::size_t>(std::ranges::count(jelek, 1));
+  if (db == r.adatsorok.size()) {
+    eredmeny.adatsorok = r.adatsorok.megosztott();
+    return eredmeny;
+  }
+  eredmeny.adatsorok.reserve(db, r.adatsorok.darabSzam());
+  for (std::size_t i = 0; i < jelek.size(); ++i) {
+    if (jelek[i] != 0) eredmeny.adatsorok.push_back(r.adatsorok[i]);
+  }
+  return eredmeny;
+}
+
 }  // namespace
 
 parancsfd::parancsfd(const tablak& t, std::string parancs, std::size_t keret)
@@ -326,29 +387,7 @@ bool parancsfd::LT_ase(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff
 }
 
 tabla parancsfd::union_v(const tabla& a, const tabla& b) {
-  tabla eredmeny{nevOssze(a.nev, " UNION ", b.nev), a.cimkek, {}};
-  eredmeny.adatsorok.reserve(a.adatsorok.size() + b.adatsorok.size(),
-                             a.adatsorok.darabSzam() + b.adatsorok.darabSzam());
-  const std::vector<std::ptrdiff_t> int_helyek = cimkeben_int_helyek(a.cimkek);
-  const adatsorTar& as = a.adatsorok;
-  const adatsorTar& bs = b.adatsorok;
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < as.size() || j < bs.size()) {
-    if (i < as.size() && (j == bs.size() || LT_ase(as[i], bs[j], int_helyek))) {
-      eredmeny.adatsorok.push_back(as[i++]);
-    } else if (j < bs.size() && (i == as.size() || LT_ase(bs[j], as[i], int_helyek))) {
-      eredmeny.adatsorok.push_back(bs[j++]);
-    } else if (egyenlo(as[i], bs[j])) {
-      eredmeny.adatsorok.push_back(bs[j++]);
-      ++i;
-    } else {
-      // Rows that tie without being identical (7 and 07 as numbers) both
-      // stay: the first operand's goes first.
-      eredmeny.adatsorok.push_back(as[i++]);
-    }
-  }
-  return eredmeny;
+  return {nevOssze(a.nev, " UNION ", b.nev), a.cimkek, unionSorok(a, b)};
 }
 
 // Every row of the second operand removes the earliest remaining equal row
@@ -438,9 +477,34 @@ tabla parancsfd::rename_v(const tabla& a, std::string_view szoveg) {
   return eredmeny;
 }
 
+// What a condition selected from r, the relation of its select.
+//
+// A selection holds only values that rows of r hold, and each of them at
+// least as many times as r does: a comparison keeps every copy of a value it
+// keeps; a union drops one copy of a value only for a copy the other operand
+// gives, so it keeps at least the larger of its operands' counts; AND keeps
+// the smaller. Which values a selection holds is therefore one mark per row
+// of r. A comparison other than LTE keeps exactly the marked rows, in r's
+// order, and so does AND when its first operand does: it keeps the last
+// min(m1, m2) copies of that operand, and with m1 r's count and m2 at least
+// that, those are all of them. Such a selection needs no rows of its own
+// until the select hands them over. Only a union (OR, LTE), and AND over
+// one, is built from its operands' rows.
+struct parancsfd::kivalasztas {
+  std::string nev;
+  nagyTomb<std::uint8_t> jelek;  // 1 for every row of r whose value is held
+  std::size_t legfeljebb = 0;    // the most rows it can hold
+  bool sorrendben = true;        // exactly the marked rows of r, in r's order
+  // Out of r's order: the connective ("AND", "OR") and its operands.
+  std::string_view kulcsszo;
+  kivalasztasPtr bal;
+  kivalasztasPtr jobb;
+  tablaPtr sorok;  // once built
+};
+
 parancsfd::tablaPtr parancsfd::select_v(const tabla& r, std::string_view feltetel,
                                         std::size_t melyseg) {
-  return select_kif_ert(r, feltetel, melyseg);
+  return kifejt(select_kif_ert(r, feltetel, melyseg), r);
 }
 
 parancsfd::hivas parancsfd::feltetelVag(std::string_view feltetel) {
@@ -452,19 +516,26 @@ parancsfd::hivas parancsfd::feltetelVag(std::string_view feltetel) {
 }
 
 // Evaluates a condition over r without recursion, like pdarabolo. A negation
-// is not built as a relation: its operand is evaluated negated, as the
+// is not evaluated on its own: its operand is evaluated negated, as the
 // opposite condition (see NOT), so that a double negation drops out.
-parancsfd::tablaPtr parancsfd::select_kif_ert(const tabla& r, std::string_view feltetel,
-                                              std::size_t melyseg) {
+parancsfd::kivalasztasPtr parancsfd::select_kif_ert(const tabla& r, std::string_view feltetel,
+                                                    std::size_t melyseg) {
   struct feladat {
     std::string_view szoveg;
     bool negalt;
     std::size_t melyseg;
   };
   using feltetelKulcs = std::pair<darabKulcs, bool>;
-  std::map<feltetelKulcs, tablaPtr> kesz;
+  std::map<feltetelKulcs, kivalasztasPtr> kesz;
   const auto megvan = [&kesz](std::string_view szoveg, bool negalt) {
     return kesz.contains({kulcs(szoveg), negalt});
+  };
+  // The budget counts a selection as if it were built: r's pieces per row,
+  // for as many rows as it may hold.
+  const std::size_t darabPerSor =
+      r.adatsorok.empty() ? 0 : (r.adatsorok.darabSzam() - 1) / r.adatsorok.size() + 1;
+  const auto becsles = [darabPerSor](const kivalasztas& k) {
+    return osszeg(k.nev.size(), szorzat(k.legfeljebb, darabPerSor * kDarabBajt + kSorBajt));
   };
   std::vector<feladat> verem{{feltetel, false, melyseg + 1}};
   while (!verem.empty()) {
@@ -475,7 +546,7 @@ parancsfd::tablaPtr parancsfd::select_kif_ert(const tabla& r, std::string_view f
     }
     if (f.melyseg > kMaxMelyseg) tulMely(f.szoveg);
     const hivas h = feltetelVag(f.szoveg);
-    tablaPtr eredmeny;
+    kivalasztasPtr eredmeny;
     if (h.kulcsszo == "NOT") {
       if (!megvan(h.belso, !f.negalt)) {
         verem.push_back({h.belso, !f.negalt, f.melyseg + 1});
@@ -488,16 +559,15 @@ parancsfd::tablaPtr parancsfd::select_kif_ert(const tabla& r, std::string_view f
       if (!megvan(h.masodik, f.negalt)) verem.push_back({h.masodik, f.negalt, f.melyseg + 1});
       if (!megvan(h.elso, f.negalt)) verem.push_back({h.elso, f.negalt, f.melyseg + 1});
       if (verem.size() != elotte) continue;
-      const tabla& r1 = *kesz.at({kulcs(h.elso), f.negalt});
-      const tabla& r2 = *kesz.at({kulcs(h.masodik), f.negalt});
-      const std::string_view k = f.negalt ? NOT(h.kulcsszo) : h.kulcsszo;
+      const kivalasztasPtr& r1 = kesz.at({kulcs(h.elso), f.negalt});
+      const kivalasztasPtr& r2 = kesz.at({kulcs(h.masodik), f.negalt});
       // AND's name holds r1's twice (see AND).
-      foglal(f.szoveg, osszeg(osszeg(meret(r1), meret(r2)), r1.nev.size()));
-      eredmeny = uj(k == "AND" ? AND(r1, r2) : OR(r1, r2));
+      foglal(f.szoveg, osszeg(osszeg(becsles(*r1), becsles(*r2)), r1->nev.size()));
+      eredmeny = osszekot(f.negalt ? NOT(h.kulcsszo) : h.kulcsszo, r1, r2);
     } else {
       // A comparison's name holds r's up to three times (see GT).
       foglal(f.szoveg, osszeg(osszeg(meret(r), szorzat(3, r.nev.size())), 3 * f.szoveg.size()));
-      eredmeny = uj(hasonlitas(f.negalt ? NOT(h.kulcsszo) : h.kulcsszo, h, f.szoveg, r));
+      eredmeny = hasonlitas(f.negalt ? NOT(h.kulcsszo) : h.kulcsszo, h, f.szoveg, r);
     }
     kesz.emplace(feltetelKulcs{kulcs(f.szoveg), f.negalt}, std::move(eredmeny));
     if (h.kulcsszo == "AND" || h.kulcsszo == "OR") {
@@ -507,6 +577,65 @@ parancsfd::tablaPtr parancsfd::select_kif_ert(const tabla& r, std::string_view f
     verem.pop_back();
   }
   return kesz.at({kulcs(feltetel), false});
+}
+
+parancsfd::kivalasztasPtr parancsfd::osszekot(std::string_view k, const kivalasztasPtr& r1,
+                                              const kivalasztasPtr& r2) {
+  auto eredmeny = std::make_shared<kivalasztas>();
+  const bool es = k == "AND";
+  if (es) {
+    eredmeny->nev = nevOssze(r1->nev, " MINUS ", nevOssze(r1->nev, " MINUS ", r2->nev));
+    eredmeny->legfeljebb = r1->legfeljebb;
+    eredmeny->sorrendben = r1->sorrendben;
+  } else {
+    eredmeny->nev = nevOssze(r1->nev, " UNION ", r2->nev);
+    eredmeny->legfeljebb = osszeg(r1->legfeljebb, r2->legfeljebb);
+    eredmeny->sorrendben = false;
+  }
+  eredmeny->jelek.resize(r1->jelek.size());
+  for (std::size_t i = 0; i < r1->jelek.size(); ++i) {
+    eredmeny->jelek[i] = es ? r1->jelek[i] & r2->jelek[i] : r1->jelek[i] | r2->jelek[i];
+  }
+  if (!eredmeny->sorrendben) {
+    eredmeny->kulcsszo = es ? "AND" : "OR";
+    eredmeny->bal = r1;
+    eredmeny->jobb = r2;
+    // An operand out of r's order is built from its own operands, not its marks.
+    if (!r1->sorrendben) r1->jelek = {};
+    if (!r2->sorrendben) r2->jelek = {};
+  }
+  return eredmeny;
+}
+
+// Builds without recursion: a selection waits on the stack until the
+// operands it is built from are.
+parancsfd::tablaPtr parancsfd::kifejt(const kivalasztasPtr& gyoker, const tabla& r) {
+  std::vector<kivalasztas*> verem{gyoker.get()};
+  while (!verem.empty()) {
+    kivalasztas& k = *verem.back();
+    if (k.sorok) {
+      verem.pop_back();
+      continue;
+    }
+    if (k.sorrendben) {
+      k.sorok = uj(kivalogat(std::move(k.nev), k.jelek, r));
+      k.jelek = {};
+      verem.pop_back();
+      continue;
+    }
+    const std::size_t elotte = verem.size();
+    if (!k.jobb->sorok) verem.push_back(k.jobb.get());
+    if (!k.bal->sorok) verem.push_back(k.bal.get());
+    if (verem.size() != elotte) continue;
+    const tabla& a = *k.bal->sorok;
+    const tabla& b = *k.jobb->sorok;
+    k.sorok = uj({std::move(k.nev), r.cimkek,
+                  k.kulcsszo == "AND" ? metszetSorok(a, b) : unionSorok(a, b)});
+    k.bal.reset();
+    k.jobb.reset();
+    verem.pop_back();
+  }
+  return gyoker->sorok;
 }
 
 std::string_view parancsfd::NOT(std::string_view kulcsszo) {
@@ -526,9 +655,28 @@ std::string_view parancsfd::NOT(std::string_view kulcsszo) {
   return kulcsszo;  // not a condition: stays unknown
 }
 
+template <class ertekTeszt>
+parancsfd::kivalasztasPtr parancsfd::alapHasonlitas(std::string nev, std::string_view x,
+                                                    std::string_view y, const tabla& r,
+                                                    ertekTeszt megtart) {
+  auto eredmeny = std::make_shared<kivalasztas>();
+  eredmeny->nev = std::move(nev);
+  const std::vector<oszlopHely> helyek = ketOszlop(x, y, r);
+  eredmeny->jelek.resize(r.adatsorok.size());
+  for (std::size_t i = 0; i < r.adatsorok.size(); ++i) {
+    const ertekPar par = ketErtek(r.adatsorok[i], helyek[0].hely, helyek[1].hely);
+    if (!par.vanA) rovidAdatsor(helyek[0].nev, r, i);
+    if (!par.vanB) rovidAdatsor(helyek[1].nev, r, i);
+    const bool marad = megtart(par.a, par.b);
+    eredmeny->jelek[i] = marad ? 1 : 0;
+    eredmeny->legfeljebb += marad ? 1 : 0;
+  }
+  return eredmeny;
+}
+
 // A comparison named by keyword `k`; `feltetel` is its text, for errors.
-tabla parancsfd::hasonlitas(std::string_view k, const hivas& h, std::string_view feltetel,
-                            const tabla& r) {
+parancsfd::kivalasztasPtr parancsfd::hasonlitas(std::string_view k, const hivas& h,
+                                                std::string_view feltetel, const tabla& r) {
   if (k == "EQ") return EQ(h.elso, h.masodik, r);
   if (k == "NEQ") return NEQ(h.elso, h.masodik, r);
   if (k == "LT") return LT(h.elso, h.masodik, r);
@@ -538,56 +686,44 @@ tabla parancsfd::hasonlitas(std::string_view k, const hivas& h, std::string_view
   ismeretlenFeltetel(feltetel);
 }
 
-tabla parancsfd::EQ(std::string_view x, std::string_view y, const tabla& r) {
+parancsfd::kivalasztasPtr parancsfd::EQ(std::string_view x, std::string_view y, const tabla& r) {
   return alapHasonlitas(hasonlitasNev("EQ", x, y, r), x, y, r,
                         [](std::string_view a, std::string_view b) { return a == b; });
 }
 
-tabla parancsfd::LT(std::string_view x, std::string_view y, const tabla& r) {
+parancsfd::kivalasztasPtr parancsfd::LT(std::string_view x, std::string_view y, const tabla& r) {
   // Texts compare bytes as unsigned values, a proper prefix first.
   return alapHasonlitas(hasonlitasNev("LT", x, y, r), x, y, r,
                         [](std::string_view a, std::string_view b) { return a < b; });
 }
 
-tabla parancsfd::LTE(std::string_view x, std::string_view y, const tabla& r) {
-  return union_v(LT(x, y, r), EQ(x, y, r));
+parancsfd::kivalasztasPtr parancsfd::LTE(std::string_view x, std::string_view y, const tabla& r) {
+  return osszekot("OR", LT(x, y, r), EQ(x, y, r));
 }
 
 // NEQ, GT and GTE are r minus the rows that meet the opposite comparison.
 // Those include every copy of every such row, so the difference is r with
-// exactly those rows left out: one pass over r, under the difference's name.
+// exactly those rows left out, under the difference's name.
 
-tabla parancsfd::NEQ(std::string_view x, std::string_view y, const tabla& r) {
+parancsfd::kivalasztasPtr parancsfd::NEQ(std::string_view x, std::string_view y, const tabla& r) {
   return alapHasonlitas(r.nev + " MINUS " + hasonlitasNev("EQ", x, y, r), x, y, r,
                         [](std::string_view a, std::string_view b) { return a != b; });
 }
 
-tabla parancsfd::GT(std::string_view x, std::string_view y, const tabla& r) {
+parancsfd::kivalasztasPtr parancsfd::GT(std::string_view x, std::string_view y, const tabla& r) {
   return alapHasonlitas(
       r.nev + " MINUS " + hasonlitasNev("LT", x, y, r) + " UNION " + hasonlitasNev("EQ", x, y, r),
       x, y, r, [](std::string_view a, std::string_view b) { return b < a; });
 }
 
-tabla parancsfd::GTE(std::string_view x, std::string_view y, const tabla& r) {
+parancsfd::kivalasztasPtr parancsfd::GTE(std::string_view x, std::string_view y, const tabla& r) {
   return alapHasonlitas(r.nev + " MINUS " + hasonlitasNev("LT", x, y, r), x, y, r,
                         [](std::string_view a, std::string_view b) { return !(a < b); });
 }
 
-// minus(r1, minus(r1, r2)) keeps the last min(m1, m2) copies of every row,
-// m1 and m2 being its copies in r1 and r2: the inner difference leaves the
-// last m1 - m2 copies, the outer removes that many from the front. Walking r1
-// from the end and keeping a copy while r2 has one to match finds the same
-// rows in a single difference-like pass.
 tabla parancsfd::AND(const tabla& r1, const tabla& r2) {
-  tabla eredmeny{nevOssze(r1.nev, " MINUS ", nevOssze(r1.nev, " MINUS ", r2.nev)), r1.cimkek, {}};
-  eredmeny.adatsorok.reserve(r1.adatsorok.size(), r1.adatsorok.darabSzam());
-  adatsorSzamlalo parok(r2.adatsorok);
-  std::vector<bool> marad(r1.adatsorok.size());
-  for (std::size_t i = marad.size(); i-- > 0;) marad[i] = parok.elvesz(r1.adatsorok[i]);
-  for (std::size_t i = 0; i < marad.size(); ++i) {
-    if (marad[i]) eredmeny.adatsorok.push_back(r1.adatsorok[i]);
-  }
-  return eredmeny;
+  return {nevOssze(r1.nev, " MINUS ", nevOssze(r1.nev, " MINUS ", r2.nev)), r1.cimkek,
+          metszetSorok(r1, r2)};
 }
 
 tabla parancsfd::OR(const tabla& r1, const tabla& r2) { return union_v(r1, r2); }
@@ -595,22 +731,6 @@ tabla parancsfd::OR(const tabla& r1, const tabla& r2) { return union_v(r1, r2); 
 std::string parancsfd::hasonlitasNev(std::string_view kulcsszo, std::string_view x,
                                      std::string_view y, const tabla& r) {
   return r.nev + kulcsszo + "(" + x + "," + y + ")";
-}
-
-tabla parancsfd::alapHasonlitas(std::string nev, std::string_view x, std::string_view y,
-                                const tabla& r, ertekTeszt megtart) {
-  tabla eredmeny{std::move(nev), r.cimkek, {}};
-  // Room for every row: what is never filled costs address space, not memory.
-  eredmeny.adatsorok.reserve(r.adatsorok.size(), r.adatsorok.darabSzam());
-  const std::vector<oszlopHely> helyek = ketOszlop(x, y, r);
-  for (std::size_t i = 0; i < r.adatsorok.size(); ++i) {
-    const adatsor sor = r.adatsorok[i];
-    const ertekPar par = ketErtek(sor, helyek[0].hely, helyek[1].hely);
-    if (!par.vanA) rovidAdatsor(helyek[0].nev, r, i);
-    if (!par.vanB) rovidAdatsor(helyek[1].nev, r, i);
-    if (megtart(par.a, par.b)) eredmeny.adatsorok.push_back(sor);
-  }
-  return eredmeny;
 }
 
 // The columns a comparison compares: the first two that x,y names.

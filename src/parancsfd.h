@@ -89,23 +89,35 @@ class parancsfd {
   std::vector<std::string_view> nevvago_rn(std::string_view szoveg);
   std::vector<oszlopHely> parlist_keszit(std::string_view lista, const tabla& a);
 
+  // What a condition selected from the relation of its select; see the
+  // definition.
+  struct kivalasztas;
+  using kivalasztasPtr = std::shared_ptr<kivalasztas>;
+
   // `melyseg` is the nesting of the select itself.
   tablaPtr select_v(const tabla& r, std::string_view feltetel, std::size_t melyseg);
-  tablaPtr select_kif_ert(const tabla& r, std::string_view feltetel, std::size_t melyseg);
+  kivalasztasPtr select_kif_ert(const tabla& r, std::string_view feltetel, std::size_t melyseg);
+  // AND or OR of two selections.
+  static kivalasztasPtr osszekot(std::string_view k, const kivalasztasPtr& r1,
+                                 const kivalasztasPtr& r2);
+  // The rows of a selection, built from its operands' rows where it needs them.
+  static tablaPtr kifejt(const kivalasztasPtr& gyoker, const tabla& r);
   // The keyword of the opposite condition.
   static std::string_view NOT(std::string_view kulcsszo);
-  tabla hasonlitas(std::string_view k, const hivas& h, std::string_view feltetel, const tabla& r);
-  tabla EQ(std::string_view x, std::string_view y, const tabla& r);
-  tabla NEQ(std::string_view x, std::string_view y, const tabla& r);
-  tabla LT(std::string_view x, std::string_view y, const tabla& r);
-  tabla LTE(std::string_view x, std::string_view y, const tabla& r);
-  tabla GT(std::string_view x, std::string_view y, const tabla& r);
-  tabla GTE(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr hasonlitas(std::string_view k, const hivas& h, std::string_view feltetel,
+                            const tabla& r);
+  kivalasztasPtr EQ(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr NEQ(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr LT(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr LTE(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr GT(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr GTE(std::string_view x, std::string_view y, const tabla& r);
 
-  using ertekTeszt = bool (*)(std::string_view a, std::string_view b);
-  // The rows of r whose values in the columns x,y names pass `megtart`.
-  tabla alapHasonlitas(std::string nev, std::string_view x, std::string_view y, const tabla& r,
-                       ertekTeszt megtart);
+  // The rows of r whose values in the columns x,y names pass `megtart`, a
+  // test of two values.
+  template <class ertekTeszt>
+  kivalasztasPtr alapHasonlitas(std::string nev, std::string_view x, std::string_view y,
+                                const tabla& r, ertekTeszt megtart);
   static std::string hasonlitasNev(std::string_view kulcsszo, std::string_view x,
                                    std::string_view y, const tabla& r);
   std::vector<oszlopHely> ketOszlop(std::string_view x, std::string_view y, const tabla& r);
