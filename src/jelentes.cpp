@@ -65,6 +65,16 @@ void hosszuSorKiir(adatsor sor, kimenet& ki) {
   ki.ir('\n');
 }
 
+// Writes one row and its line feed; there must be room for legfeljebb(sor).
+char* sorIr(adatsor sor, char* hova) {
+  for (std::size_t i = 0; i < sor.size(); ++i) {
+    if (i > 0) *hova++ = ',';
+    hova = darabKiir(sor[i], hova);
+  }
+  *hova++ = '\n';
+  return hova;
+}
+
 // Millions of short rows make a large report: each is written straight into
 // the buffer, with one check for room.
 void sorKiir(adatsor sor, kimenet& ki) {
@@ -73,12 +83,38 @@ void sorKiir(adatsor sor, kimenet& ki) {
     hosszuSorKiir(sor, ki);
     return;
   }
-  for (std::size_t i = 0; i < sor.size(); ++i) {
-    if (i > 0) *hova++ = ',';
-    hova = darabKiir(sor[i], hova);
+  ki.beir(sorIr(sor, hova));
+}
+
+// The rows of a relation as the report writes them, for a report that
+// writes them twice.
+nagyTomb<char> sorokSzovege(const adatsorTar& sorok) {
+  std::size_t hossz = 0;
+  for (const adatsor sor : sorok) hossz += legfeljebb(sor);
+  nagyTomb<char> szoveg(hossz);
+  char* hova = szoveg.data();
+  for (const adatsor sor : sorok) hova = sorIr(sor, hova);
+  szoveg.resize(static_cast<std::size_t>(hova - szoveg.data()));
+  return szoveg;
+}
+
+// Writes one relation; its rows are `megirt` where they are already written.
+void blokkKiir(const tabla& t, kimenet& ki, const nagyTomb<char>* megirt) {
+  ki.ir(t.nev);
+  ki.ir('(');
+  for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
+    if (i > 0) ki.ir(", ");
+    ki.ir(t.cimkek[i].nev);
+    ki.ir(' ');
+    ki.ir(t.cimkek[i].tipus);
   }
-  *hova++ = '\n';
-  ki.beir(hova);
+  ki.ir(")\n");
+  if (megirt != nullptr) {
+    ki.ir({megirt->data(), megirt->size()});
+  } else {
+    for (const adatsor sor : t.adatsorok) sorKiir(sor, ki);
+  }
+  ki.ir('\n');
 }
 
 }  // namespace
@@ -106,26 +142,22 @@ bool kimenet::lezar() {
   return !ki_.fail();
 }
 
-void tabla_kiir(const tabla& t, kimenet& ki) {
-  ki.ir(t.nev);
-  ki.ir('(');
-  for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
-    if (i > 0) ki.ir(", ");
-    ki.ir(t.cimkek[i].nev);
-    ki.ir(' ');
-    ki.ir(t.cimkek[i].tipus);
-  }
-  ki.ir(")\n");
-  for (const adatsor sor : t.adatsorok) sorKiir(sor, ki);
-  ki.ir('\n');
-}
+void tabla_kiir(const tabla& t, kimenet& ki) { blokkKiir(t, ki, nullptr); }
 
 bool jelentesKiir(std::string_view parancs, const tablak& bemenet, const tabla& eredmeny,
                   std::ostream& ki) {
   kimenet puffer(ki);
   puffer.ir(parancs);
   puffer.ir("\n\n");
-  for (const tabla& t : bemenet) tabla_kiir(t, puffer);
-  tabla_kiir(eredmeny, puffer);
+  // A result that keeps an input relation's rows (the query R, a rename)
+  // writes them as that relation's block does: they are worked out once.
+  const auto kozos = std::ranges::find_if(
+      bemenet, [&eredmeny](const tabla& t) { return t.adatsorok.kozos(eredmeny.adatsorok); });
+  const nagyTomb<char> megirt =
+      kozos == bemenet.end() ? nagyTomb<char>() : sorokSzovege(kozos->adatsorok);
+  for (auto t = bemenet.begin(); t != bemenet.end(); ++t) {
+    blokkKiir(*t, puffer, t == kozos ? &megirt : nullptr);
+  }
+  blokkKiir(eredmeny, puffer, kozos == bemenet.end() ? nullptr : &megirt);
   return puffer.lezar();
 }

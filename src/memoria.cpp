@@ -23,14 +23,16 @@ void* nagyFoglal(std::size_t bajt) {
   if (hossz < bajt || hossz + kHugeLap < hossz) throw std::bad_alloc();
   // One huge page more than needed, so that an aligned stretch fits; the
   // ends outside it are given back.
-  void* terulet = mmap(nullptr, hossz + kHugeLap, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* terulet =
+      mmap(nullptr, hossz + kHugeLap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (terulet == MAP_FAILED) throw std::bad_alloc();
   char* const eleje = static_cast<char*>(terulet);
-  char* const igazitott = eleje + (kHugeLap - reinterpret_cast<std::uintptr_t>(eleje) % kHugeLap) % kHugeLap;
+  char* const igazitott =
+      eleje + (kHugeLap - reinterpret_cast<std::uintptr_t>(eleje) % kHugeLap) % kHugeLap;
   if (igazitott != eleje) munmap(eleje, static_cast<std::size_t>(igazitott - eleje));
   char* const vege = eleje + hossz + kHugeLap;
-  if (igazitott + hossz != vege) munmap(igazitott + hossz, static_cast<std::size_t>(vege - igazitott - hossz));
+  if (igazitott + hossz != vege)
+    munmap(igazitott + hossz, static_cast<std::size_t>(vege - igazitott - hossz));
   // Only a hint: without huge pages the memory works the same, only slower.
   madvise(igazitott, hossz, MADV_HUGEPAGE);
   return igazitott;

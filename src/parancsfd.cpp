@@ -44,18 +44,30 @@ struct ertekPar {
 };
 
 ertekPar ketErtek(adatsor sor, std::ptrdiff_t ha, std::ptrdiff_t hb) {
+  // A comparison asks this of every row: the values are cut here directly,
+  // not through ertekBejaro, and the walk stops at the later of the two.
   ertekPar par;
   const std::ptrdiff_t utolso = std::max(ha, hb);
-  ertekBejaro e(sor);
-  for (std::ptrdiff_t i = 0; i <= utolso && !e.vege(); ++i, e.lep()) {
-    if (i == ha) {
-      par.a = *e;
-      par.vanA = true;
+  std::ptrdiff_t i = 0;
+  for (const std::string_view darab : sor) {
+    const char* p = darab.data();
+    const char* const vege = p + darab.size();
+    for (;;) {
+      const char* const eleje = p;
+      p = vesszoKeres(p, vege);
+      const std::string_view ertek{eleje, static_cast<std::size_t>(p - eleje)};
+      if (i == ha) {
+        par.a = idezojelNelkul(ertek);
+        par.vanA = true;
+      }
+      if (i == hb) {
+        par.b = idezojelNelkul(ertek);
+        par.vanB = true;
+      }
+      if (i++ == utolso || p == vege) break;
+      ++p;
     }
-    if (i == hb) {
-      par.b = *e;
-      par.vanB = true;
-    }
+    if (i > utolso) break;
   }
   return par;
 }
@@ -179,7 +191,6 @@ std::size_t szorzatMeret(const tabla& a, const tabla& b) {
                 osszeg(szorzat(darabok, kDarabBajt),
                        szorzat(szorzat(a.adatsorok.size(), b.adatsorok.size()), kSorBajt)));
 }
-
 
 // The merge of union: rows in ascending order while both operands are, an
 // identical pair written once.
@@ -592,17 +603,26 @@ parancsfd::kivalasztasPtr parancsfd::osszekot(std::string_view k, const kivalasz
     eredmeny->legfeljebb = osszeg(r1->legfeljebb, r2->legfeljebb);
     eredmeny->sorrendben = false;
   }
-  eredmeny->jelek.resize(r1->jelek.size());
-  for (std::size_t i = 0; i < r1->jelek.size(); ++i) {
-    eredmeny->jelek[i] = es ? r1->jelek[i] & r2->jelek[i] : r1->jelek[i] | r2->jelek[i];
+  // An operand's marks are needed later only to build it, when it is in r's
+  // order and the result is not. The result's marks take the place of marks
+  // no longer needed, as fresh memory is slow to come by.
+  const auto kell = [&eredmeny](const kivalasztas& k) {
+    return !eredmeny->sorrendben && k.sorrendben;
+  };
+  nagyTomb<std::uint8_t> ujJelek;
+  nagyTomb<std::uint8_t>& ide = !kell(*r1)   ? r1->jelek
+                                : !kell(*r2) ? r2->jelek
+                                             : (ujJelek.resize(r1->jelek.size()), ujJelek);
+  for (std::size_t i = 0; i < ide.size(); ++i) {
+    ide[i] = es ? r1->jelek[i] & r2->jelek[i] : r1->jelek[i] | r2->jelek[i];
   }
+  eredmeny->jelek = std::move(ide);
   if (!eredmeny->sorrendben) {
     eredmeny->kulcsszo = es ? "AND" : "OR";
     eredmeny->bal = r1;
     eredmeny->jobb = r2;
-    // An operand out of r's order is built from its own operands, not its marks.
-    if (!r1->sorrendben) r1->jelek = {};
-    if (!r2->sorrendben) r2->jelek = {};
+    if (!kell(*r1)) r1->jelek = {};
+    if (!kell(*r2)) r2->jelek = {};
   }
   return eredmeny;
 }
@@ -629,8 +649,8 @@ parancsfd::tablaPtr parancsfd::kifejt(const kivalasztasPtr& gyoker, const tabla&
     if (verem.size() != elotte) continue;
     const tabla& a = *k.bal->sorok;
     const tabla& b = *k.jobb->sorok;
-    k.sorok = uj({std::move(k.nev), r.cimkek,
-                  k.kulcsszo == "AND" ? metszetSorok(a, b) : unionSorok(a, b)});
+    k.sorok = uj(
+        {std::move(k.nev), r.cimkek, k.kulcsszo == "AND" ? metszetSorok(a, b) : unionSorok(a, b)});
     k.bal.reset();
     k.jobb.reset();
     verem.pop_back();

@@ -55,9 +55,9 @@ class ertekBejaro {
 
  private:
   void kivag() {
-    // Values are short: a plain loop beats a library search call here.
-    std::size_t vesszo = 0;
-    while (vesszo < maradek_.size() && maradek_[vesszo] != ',') ++vesszo;
+    const char* const eleje = maradek_.data();
+    const auto vesszo =
+        static_cast<std::size_t>(vesszoKeres(eleje, eleje + maradek_.size()) - eleje);
     vesszoVolt_ = vesszo < maradek_.size();
     nyers_ = maradek_.substr(0, vesszo);
     if (vesszoVolt_) maradek_.remove_prefix(vesszo + 1);
@@ -113,6 +113,8 @@ class adatsorTar {
   // The same rows without copying them, for a relation that keeps its
   // operand's rows as they are (a rename). Neither store may change after.
   adatsorTar megosztott() const { return adatsorTar(t_); }
+  // True when `masik` is this store or shares its rows.
+  bool kozos(const adatsorTar& masik) const { return t_ == masik.t_; }
 
   std::size_t size() const { return t_->sorok; }
   std::size_t darabSzam() const { return t_->darabok.size(); }
@@ -154,7 +156,7 @@ class adatsorTar {
   struct tar {
     nagyTomb<std::string_view> darabok;
     nagyTomb<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
-    std::size_t szelesseg = 0;       // the pieces of every row, while all are alike
+    std::size_t szelesseg = 0;    // the pieces of every row, while all are alike
     std::size_t sorok = 0;
   };
 

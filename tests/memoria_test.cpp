@@ -9,8 +9,8 @@ namespace {
 
 // Sizes on both sides of the huge-page threshold and across page edges.
 TEST(NagyTomb, KeepsEveryElementWhileGrowing) {
-  for (const std::size_t meret : {std::size_t{1}, std::size_t{4097}, std::size_t{1} << 21,
-                                  (std::size_t{3} << 20) + 7}) {
+  for (const std::size_t meret :
+       {std::size_t{1}, std::size_t{4097}, std::size_t{1} << 21, (std::size_t{3} << 20) + 7}) {
     nagyTomb<std::uint32_t> tomb;
     for (std::size_t i = 0; i < meret; ++i) tomb.push_back(static_cast<std::uint32_t>(i * 7));
     tomb.resize(meret + meret / 2);

@@ -375,7 +375,7 @@ class feltetelProba {
   // A condition of at most `melyseg` levels, and its rows.
   std::string feltetel(std::size_t melyseg, const tabla& r, tabla& sorok, bool negalt = false) {
     static constexpr std::array<std::string_view, 6> kHasonlitasok = {"EQ",  "NEQ", "LT",
-                                                                     "LTE", "GT",  "GTE"};
+                                                                      "LTE", "GT",  "GTE"};
     const std::size_t fajta = melyseg == 0 ? gen_() % 6 : gen_() % 9;
     if (fajta < 6) {
       const std::string_view k = kHasonlitasok[fajta];
@@ -401,17 +401,25 @@ class feltetelProba {
  private:
   static std::string_view ellentet(std::string_view k) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kParok = {{
-        {"EQ", "NEQ"}, {"NEQ", "EQ"}, {"LT", "GTE"}, {"GTE", "LT"},
-        {"LTE", "GT"}, {"GT", "LTE"}, {"AND", "OR"}, {"OR", "AND"},
+        {"EQ", "NEQ"},
+        {"NEQ", "EQ"},
+        {"LT", "GTE"},
+        {"GTE", "LT"},
+        {"LTE", "GT"},
+        {"GT", "LTE"},
+        {"AND", "OR"},
+        {"OR", "AND"},
     }};
     return std::ranges::find(kParok, k, &std::pair<std::string_view, std::string_view>::first)
         ->second;
   }
 
-  static tabla szur(const tabla& r, std::string_view k, const std::string& x,
-                    const std::string& y, bool (*megtart)(std::string_view, std::string_view)) {
+  static tabla szur(const tabla& r, std::string_view k, const std::string& x, const std::string& y,
+                    bool (*megtart)(std::string_view, std::string_view)) {
     tabla eredmeny{r.nev + std::string(k) + "(" + x + "," + y + ")", r.cimkek, {}};
-    const auto oszlop = [](const std::string& nev) { return static_cast<std::size_t>(nev[0] - 'a'); };
+    const auto oszlop = [](const std::string& nev) {
+      return static_cast<std::size_t>(nev[0] - 'a');
+    };
     for (const adatsor s : r.adatsorok) {
       std::vector<std::string_view> ertekek;
       for (ertekBejaro e(s); !e.vege(); e.lep()) ertekek.push_back(*e);
@@ -455,7 +463,8 @@ TEST(SelectV, SameAsTheOperatorsDefinitionsOnRandomConditions) {
     const std::string feltetel = proba.feltetel(kor % 5, b.tablak->at(0), vart);
     const beolvasott futas("select(R," + feltetel + ")\n\n" + relacio);
     ASSERT_EQ(nyersen(*parancsfd(*futas.tablak, futas.parancs).start()), nyersen(vart))
-        << feltetel << "\n" << szovegkent(b.tablak->at(0));
+        << feltetel << "\n"
+        << szovegkent(b.tablak->at(0));
   }
 }
 
