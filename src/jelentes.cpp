@@ -1,6 +1,8 @@
 #include "jelentes.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "szoveg.h"
 
@@ -8,35 +10,33 @@ namespace {
 
 constexpr std::size_t kPufferMeret = std::size_t{1} << 20;
 
-// Writes one value by the value rule.
-char* ertekKiir(std::string_view ertek, char* hova) {
-  const bool csupasz = csupaszKiirhato(ertek);
-  if (!csupasz) *hova++ = '\'';
-  hova = std::copy(ertek.begin(), ertek.end(), hova);
-  if (!csupasz) *hova++ = '\'';
-  return hova;
+// A short value is copied as one eight-byte word; the bytes past its end are
+// overwritten by what follows. Room for a row includes this much more.
+constexpr std::size_t kRahagyas = 8;
+
+// Copies the `n` bytes at `p`; `vege` ends the text they are in.
+char* masol(const char* p, std::size_t n, const char* vege, char* hova) {
+  if (n == 0) return hova;
+  if (n <= kRahagyas && vege - p >= static_cast<std::ptrdiff_t>(kRahagyas)) {
+    std::memcpy(hova, p, kRahagyas);
+    return hova + n;
+  }
+  return std::copy_n(p, n, hova);
 }
 
-// Writes the values of one piece of a row in one pass over its text. Most
-// values are settled by their first byte: a digit 1-9 makes a bare number,
-// a byte above the digits other than a quote makes a quoted word. Those are
-// copied while the comma after them is sought; the rest are cut first.
+// Writes the values of one piece of a row by the value rule, in one pass
+// over its text.
 char* darabKiir(std::string_view darab, char* hova) {
   const char* p = darab.data();
   const char* const vege = p + darab.size();
   for (;;) {
     const char* const eleje = p;
-    const char elso = p != vege ? *p : ',';
-    if (elso >= '1' && elso <= '9') {
-      while (p != vege && *p != ',') *hova++ = *p++;
-    } else if (elso > '9' && elso != '\'') {
-      *hova++ = '\'';
-      while (p != vege && *p != ',') *hova++ = *p++;
-      *hova++ = '\'';
-    } else {
-      while (p != vege && *p != ',') ++p;
-      hova = ertekKiir(idezojelNelkul({eleje, static_cast<std::size_t>(p - eleje)}), hova);
-    }
+    p = vesszoKeres(p, vege);
+    const std::string_view ertek = idezojelNelkul({eleje, static_cast<std::size_t>(p - eleje)});
+    const bool csupasz = csupaszKiirhato(ertek);
+    if (!csupasz) *hova++ = '\'';
+    hova = masol(ertek.data(), ertek.size(), vege, hova);
+    if (!csupasz) *hova++ = '\'';
     if (p == vege) return hova;
     *hova++ = ',';
     ++p;
@@ -46,7 +46,7 @@ char* darabKiir(std::string_view darab, char* hova) {
 // The most a row can take written out: each value may gain two quotes (a
 // piece of n bytes holds at most n + 1 values), and commas join the pieces.
 std::size_t legfeljebb(adatsor sor) {
-  std::size_t n = sor.size() + 1;
+  std::size_t n = sor.size() + 1 + kRahagyas;
   for (const std::string_view darab : sor) n += 3 * darab.size() + 2;
   return n;
 }
