@@ -11,41 +11,6 @@
 
 namespace {
 
-// Hands out the lines of a text the way a line-by-line stream reader would:
-// a line feed ends a line, and a read at the very end yields one empty line
-// and marks the end. One carriage return before the line feed is dropped, so
-// files saved with CR LF line ends read the same.
-class sorolvaso {
- public:
-  explicit sorolvaso(std::string_view szoveg) : szoveg_(szoveg) {}
-
-  bool vege() const { return vege_; }
-
-  std::string_view kovetkezo() {
-    if (vege_ || hely_ == szoveg_.size()) {
-      vege_ = true;
-      return {};
-    }
-    const std::size_t sorveg = szoveg_.find('\n', hely_);
-    std::string_view sor;
-    if (sorveg == std::string_view::npos) {
-      sor = szoveg_.substr(hely_);
-      hely_ = szoveg_.size();
-      vege_ = true;
-    } else {
-      sor = szoveg_.substr(hely_, sorveg - hely_);
-      hely_ = sorveg + 1;
-    }
-    if (!sor.empty() && sor.back() == '\r') sor.remove_suffix(1);
-    return sor;
-  }
-
- private:
-  std::string_view szoveg_;
-  std::size_t hely_ = 0;
-  bool vege_ = false;
-};
-
 // A stream of unknown size is first read in pieces of this many bytes.
 constexpr std::size_t kElsoOlvasas = std::size_t{1} << 16;
 
@@ -122,9 +87,7 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
   const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
   const std::size_t vege = fejlec.size() - 1;
   eredmeny.cimkek = cimkeAlakit(eleje < vege ? fejlec.substr(eleje, vege - eleje) : "");
-  const auto sorszam = static_cast<std::size_t>(std::count(sorok.begin(), sorok.end(), '\n'));
-  eredmeny.adatsorok.reserve(sorszam, sorszam);
-  while (!olvaso.vege()) adatsorElemAlakit(olvaso.kovetkezo(), eredmeny.adatsorok);
+  eredmeny.adatsorok = adatsorTar(sorok, &adatsorElemAlakit);
   return eredmeny;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "szoveg.h"
 
@@ -31,7 +32,7 @@ char* darabKiir(std::string_view darab, char* hova) {
   const char* const vege = p + darab.size();
   for (;;) {
     const char* const eleje = p;
-    p = vesszoKeres(p, vege);
+    p = jelKeres<','>(darab.data(), p, vege);
     const std::string_view ertek = idezojelNelkul({eleje, static_cast<std::size_t>(p - eleje)});
     const bool csupasz = csupaszKiirhato(ertek);
     if (!csupasz) *hova++ = '\'';
@@ -87,19 +88,35 @@ void sorKiir(adatsor sor, kimenet& ki) {
 }
 
 // The rows of a relation as the report writes them, for a report that
-// writes them twice.
-nagyTomb<char> sorokSzovege(const adatsorTar& sorok) {
-  std::size_t hossz = 0;
-  for (const adatsor sor : sorok) hossz += legfeljebb(sor);
-  nagyTomb<char> szoveg(hossz);
-  char* hova = szoveg.data();
-  for (const adatsor sor : sorok) hova = sorIr(sor, hova);
-  szoveg.resize(static_cast<std::size_t>(hova - szoveg.data()));
-  return szoveg;
+// writes them twice: in parts of a few MiB, so that no pass is needed first
+// to learn their size.
+using megirtSorok = std::vector<nagyTomb<char>>;
+
+megirtSorok sorokSzovege(const adatsorTar& sorok) {
+  constexpr std::size_t kReszMeret = std::size_t{4} << 20;
+  megirtSorok reszek;
+  char* hova = nullptr;
+  char* vege = nullptr;
+  const auto lezar = [&reszek, &hova] {
+    if (!reszek.empty())
+      reszek.back().resize(static_cast<std::size_t>(hova - reszek.back().data()));
+  };
+  sorok.bejar([&](adatsor sor) {
+    const std::size_t kell = legfeljebb(sor);
+    if (static_cast<std::size_t>(vege - hova) < kell) {
+      lezar();
+      reszek.emplace_back(std::max(kell, kReszMeret));
+      hova = reszek.back().data();
+      vege = hova + reszek.back().size();
+    }
+    hova = sorIr(sor, hova);
+  });
+  lezar();
+  return reszek;
 }
 
 // Writes one relation; its rows are `megirt` where they are already written.
-void blokkKiir(const tabla& t, kimenet& ki, const nagyTomb<char>* megirt) {
+void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt) {
   ki.ir(t.nev);
   ki.ir('(');
   for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
@@ -110,9 +127,9 @@ void blokkKiir(const tabla& t, kimenet& ki, const nagyTomb<char>* megirt) {
   }
   ki.ir(")\n");
   if (megirt != nullptr) {
-    ki.ir({megirt->data(), megirt->size()});
+    for (const nagyTomb<char>& resz : *megirt) ki.ir({resz.data(), resz.size()});
   } else {
-    for (const adatsor sor : t.adatsorok) sorKiir(sor, ki);
+    t.adatsorok.bejar([&ki](adatsor sor) { sorKiir(sor, ki); });
   }
   ki.ir('\n');
 }
@@ -153,8 +170,8 @@ bool jelentesKiir(std::string_view parancs, const tablak& bemenet, const tabla& 
   // writes them as that relation's block does: they are worked out once.
   const auto kozos = std::ranges::find_if(
       bemenet, [&eredmeny](const tabla& t) { return t.adatsorok.kozos(eredmeny.adatsorok); });
-  const nagyTomb<char> megirt =
-      kozos == bemenet.end() ? nagyTomb<char>() : sorokSzovege(kozos->adatsorok);
+  const megirtSorok megirt =
+      kozos == bemenet.end() ? megirtSorok() : sorokSzovege(kozos->adatsorok);
   for (auto t = bemenet.begin(); t != bemenet.end(); ++t) {
     blokkKiir(*t, puffer, t == kozos ? &megirt : nullptr);
   }

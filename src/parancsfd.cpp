@@ -54,7 +54,7 @@ ertekPar ketErtek(adatsor sor, std::ptrdiff_t ha, std::ptrdiff_t hb) {
     const char* const vege = p + darab.size();
     for (;;) {
       const char* const eleje = p;
-      p = vesszoKeres(p, vege);
+      p = jelKeres<','>(darab.data(), p, vege);
       const std::string_view ertek{eleje, static_cast<std::size_t>(p - eleje)};
       if (i == ha) {
         par.a = idezojelNelkul(ertek);

@@ -16,12 +16,6 @@ std::string_view atfogo(std::string_view elso, std::string_view utolso) {
   return {elso.data(), static_cast<std::size_t>(utolso.data() + utolso.size() - elso.data())};
 }
 
-std::string_view idezojelNelkul(std::string_view ertek) {
-  if (ertek.empty() || ertek.front() != '\'') return ertek;
-  if (ertek.size() == 1) return {};
-  return ertek.substr(1, ertek.size() - 2);
-}
-
 namespace {
 
 // The white space that the C library's number reading skips, in the C locale.

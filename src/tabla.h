@@ -9,6 +9,7 @@
 // relation of a million rows costs one or two arrays, not a million values.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -56,8 +57,8 @@ class ertekBejaro {
  private:
   void kivag() {
     const char* const eleje = maradek_.data();
-    const auto vesszo =
-        static_cast<std::size_t>(vesszoKeres(eleje, eleje + maradek_.size()) - eleje);
+    const auto vesszo = static_cast<std::size_t>(
+        jelKeres<','>(darab_->data(), eleje, eleje + maradek_.size()) - eleje);
     vesszoVolt_ = vesszo < maradek_.size();
     nyers_ = maradek_.substr(0, vesszo);
     if (vesszoVolt_) maradek_.remove_prefix(vesszo + 1);
@@ -103,6 +104,16 @@ class adatsorTar {
   };
 
   adatsorTar() : t_(std::make_shared<tar>()) {}
+
+  // Adds one line of a relation block as a row.
+  using sorAlakito = void (*)(std::string_view sor, adatsorTar& ide);
+  // The rows of a relation block (a header line, then one line per row), cut
+  // by `alakit` the first time anything asks for them. A relation the query
+  // never reads is never cut: the report writes it from the text.
+  adatsorTar(std::string_view blokk, sorAlakito alakit) : adatsorTar() {
+    t_->blokk = blokk;
+    t_->alakit = alakit;
+  }
   // Rows are never copied: a relation that keeps another's rows shares them.
   adatsorTar(const adatsorTar&) = delete;
   adatsorTar& operator=(const adatsorTar&) = delete;
@@ -116,10 +127,20 @@ class adatsorTar {
   // True when `masik` is this store or shares its rows.
   bool kozos(const adatsorTar& masik) const { return t_ == masik.t_; }
 
-  std::size_t size() const { return t_->sorok; }
-  std::size_t darabSzam() const { return t_->darabok.size(); }
-  bool empty() const { return t_->sorok == 0; }
+  // The block whose rows are not cut yet, else nullptr.
+  const std::string_view* vagatlan() const { return t_->alakit != nullptr ? &t_->blokk : nullptr; }
+
+  std::size_t size() const {
+    vag();
+    return t_->sorok;
+  }
+  std::size_t darabSzam() const {
+    vag();
+    return t_->darabok.size();
+  }
+  bool empty() const { return size() == 0; }
   adatsor operator[](std::size_t i) const {
+    vag();
     const tar& t = *t_;
     if (t.vegek.empty()) return {t.darabok.data() + i * t.szelesseg, t.szelesseg};
     const std::size_t eleje = i == 0 ? 0 : t.vegek[i - 1];
@@ -127,6 +148,28 @@ class adatsorTar {
   }
   iterator begin() const { return {this, 0}; }
   iterator end() const { return {this, size()}; }
+
+  // Hands every row to `f`, in order. Rows not cut yet are cut one line at a
+  // time and not kept, so writing a relation that nothing else reads takes
+  // no memory for its rows.
+  template <class F>
+  void bejar(F f) const {
+    if (t_->alakit == nullptr) {
+      for (std::size_t i = 0; i < t_->sorok; ++i) f((*this)[i]);
+      return;
+    }
+    adatsorTar sorai;
+    tar& egy = *sorai.t_;
+    sorolvaso olvaso(t_->blokk);
+    olvaso.kovetkezo();  // the header
+    while (!olvaso.vege()) {
+      t_->alakit(olvaso.kovetkezo(), sorai);
+      for (std::size_t i = 0; i < egy.sorok; ++i) f(sorai[i]);
+      egy.darabok.clear();
+      egy.vegek.clear();
+      egy.sorok = 0;
+    }
+  }
 
   void reserve(std::size_t sorok, std::size_t darabok) {
     t_->darabok.reserve(darabok);
@@ -158,9 +201,26 @@ class adatsorTar {
     nagyTomb<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
     std::size_t szelesseg = 0;    // the pieces of every row, while all are alike
     std::size_t sorok = 0;
+    std::string_view blokk;  // rows still to be cut, while `alakit` is set
+    sorAlakito alakit = nullptr;
   };
 
   explicit adatsorTar(std::shared_ptr<tar> t) : t_(std::move(t)) {}
+
+  // Cutting changes no row anybody has seen, so the rows may be cut on the
+  // first read, through a store that is const.
+  void vag() const {
+    if (t_->alakit != nullptr) felbont();
+  }
+  void felbont() const {
+    adatsorTar ide(t_);
+    const sorAlakito alakit = std::exchange(t_->alakit, nullptr);
+    sorolvaso olvaso(t_->blokk);
+    olvaso.kovetkezo();  // the header
+    const auto sorok = static_cast<std::size_t>(std::ranges::count(t_->blokk, '\n'));
+    ide.reserve(sorok, sorok);
+    while (!olvaso.vege()) alakit(olvaso.kovetkezo(), ide);
+  }
 
   std::shared_ptr<tar> t_;
 };

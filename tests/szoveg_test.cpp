@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -25,19 +26,23 @@ TEST(Darabol, EveryCommaCuts) {
   for (const eset& e : esetek) EXPECT_EQ(darabol(e.szoveg, ','), e.darabok) << e.szoveg;
 }
 
-// Every length up to three words and every place of the first comma,
-// including bytes whose high bit is set and a comma as the very last byte.
-TEST(VesszoKeres, FindsTheFirstCommaWordByWord) {
+// Every length up to three words, every place of the first comma and every
+// place to start from, with bytes whose high bit is set, the byte after the
+// comma and a comma as the very last byte.
+TEST(JelKeres, FindsTheFirstCommaWordByWord) {
   for (std::size_t hossz = 0; hossz <= 24; ++hossz) {
     for (std::size_t hely = 0; hely <= hossz; ++hely) {
       std::string szoveg;
-      // A comma with its high bit set, high bytes, a neighbour of the comma.
       for (std::size_t i = 0; i < hossz; ++i) szoveg += "\xAC\xFF-a"[i % 4];
       if (hely < hossz) szoveg[hely] = ',';
       if (hely + 1 < hossz) szoveg[hossz - 1] = ',';
       const char* eleje = szoveg.data();
-      EXPECT_EQ(vesszoKeres(eleje, eleje + hossz) - eleje, static_cast<std::ptrdiff_t>(hely))
-          << hossz << " " << hely;
+      for (std::size_t honnan = 0; honnan <= hossz; ++honnan) {
+        const std::size_t vart = std::min(szoveg.find(',', honnan), hossz);
+        EXPECT_EQ(jelKeres<','>(eleje, eleje + honnan, eleje + hossz) - eleje,
+                  static_cast<std::ptrdiff_t>(vart))
+            << szoveg << " " << honnan;
+      }
     }
   }
 }
