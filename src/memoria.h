@@ -13,6 +13,16 @@
 #include <utility>
 #include <vector>
 
+// Asks for the memory at `p` to be brought into the cache where the compiler
+// can: a hint, so that several cache misses can be under way at once.
+inline void elore(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  static_cast<void>(p);
+#endif
+}
+
 // At least `bajt` bytes; throws std::bad_alloc when there is no memory.
 void* nagyFoglal(std::size_t bajt);
 // REQUIRES: `p` came from nagyFoglal(bajt) with the same `bajt`.

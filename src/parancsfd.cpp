@@ -94,20 +94,24 @@ class adatsorSzamlalo {
     // A relation of four billion rows would not fit in memory anyway.
     if (sorok.size() >= kUres) throw std::bad_alloc();
     rekeszek_.resize(maszk_ + 1);
-    for (std::size_t i = 0; i < sorok.size(); ++i) {
-      const std::uint64_t h = hasitas(sorok[i]);
+    sorbanHasitva(sorok, false, [this, &sorok](std::size_t i, std::uint64_t h) {
       rekesz& r = keres(sorok[i], h);
       if (r.sor == kUres) r = {ujjlenyomat(h), static_cast<std::uint32_t>(i), 0};
       ++r.darab;
-    }
+    });
   }
 
-  // Takes away one copy of `sor`; false when no copy is left.
-  bool elvesz(adatsor sor) {
-    rekesz& r = keres(sor, hasitas(sor));
-    if (r.darab == 0) return false;
-    --r.darab;
-    return true;
+  // For every row i of `sorok` in turn, from the last when `hatulrol`, takes
+  // away one copy of it and calls kivesz(i, elvett): elvett is false when no
+  // copy was left.
+  template <class F>
+  void elveszMind(const adatsorTar& sorok, bool hatulrol, F kivesz) {
+    sorbanHasitva(sorok, hatulrol, [this, &sorok, &kivesz](std::size_t i, std::uint64_t h) {
+      rekesz& r = keres(sorok[i], h);
+      const bool elvett = r.darab != 0;
+      if (elvett) --r.darab;
+      kivesz(i, elvett);
+    });
   }
 
  private:
@@ -132,6 +136,28 @@ class adatsorSzamlalo {
   }
 
   static std::uint32_t ujjlenyomat(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
+
+  // Hands every row of `sorok` with its hash to `f`, from the last when
+  // `hatulrol`. Each probe misses the cache, so the slot of the row a few
+  // steps ahead is asked for early, and the misses overlap.
+  template <class F>
+  void sorbanHasitva(const adatsorTar& sorok, bool hatulrol, F f) const {
+    constexpr std::size_t kElore = 8;
+    const std::size_t n = sorok.size();
+    const auto sorszam = [n, hatulrol](std::size_t k) { return hatulrol ? n - 1 - k : k; };
+    std::array<std::uint64_t, kElore> hasitasok{};
+    const auto elokeszit = [&](std::size_t k) {
+      const std::uint64_t h = hasitas(sorok[sorszam(k)]);
+      hasitasok[k % kElore] = h;
+      elore(&rekeszek_[h & maszk_]);
+    };
+    for (std::size_t k = 0; k < std::min(n, kElore); ++k) elokeszit(k);
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::uint64_t h = hasitasok[k % kElore];
+      if (k + kElore < n) elokeszit(k + kElore);
+      f(sorszam(k), h);
+    }
+  }
 
   // The slot that holds `sor`'s count, or the empty slot where it would go.
   rekesz& keres(adatsor sor, std::uint64_t h) {
@@ -230,7 +256,7 @@ adatsorTar metszetSorok(const tabla& r1, const tabla& r2) {
   sorok.reserve(r1.adatsorok.size(), r1.adatsorok.darabSzam());
   adatsorSzamlalo parok(r2.adatsorok);
   std::vector<bool> marad(r1.adatsorok.size());
-  for (std::size_t i = marad.size(); i-- > 0;) marad[i] = parok.elvesz(r1.adatsorok[i]);
+  parok.elveszMind(r1.adatsorok, true, [&marad](std::size_t i, bool elvett) { marad[i] = elvett; });
   for (std::size_t i = 0; i < marad.size(); ++i) {
     if (marad[i]) sorok.push_back(r1.adatsorok[i]);
   }
@@ -408,9 +434,9 @@ tabla parancsfd::minus_v(const tabla& a, const tabla& b) {
   tabla eredmeny{nevOssze(a.nev, " MINUS ", b.nev), a.cimkek, {}};
   eredmeny.adatsorok.reserve(a.adatsorok.size(), a.adatsorok.darabSzam());
   adatsorSzamlalo kivonando(b.adatsorok);
-  for (const adatsor sor : a.adatsorok) {
-    if (!kivonando.elvesz(sor)) eredmeny.adatsorok.push_back(sor);
-  }
+  kivonando.elveszMind(a.adatsorok, false, [&a, &eredmeny](std::size_t i, bool elvett) {
+    if (!elvett) eredmeny.adatsorok.push_back(a.adatsorok[i]);
+  });
   return eredmeny;
 }
 
