@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <string>
@@ -123,10 +124,31 @@ class adatsorSzamlalo {
     std::uint32_t darab = 0;
   };
 
+  static std::uint64_t betuk(const char* p, std::size_t n) {
+    std::uint64_t szo = 0;
+    std::memcpy(&szo, p, n);
+    return szo;
+  }
+
+  // A value's bytes in a word or two: values are short, and a call to the
+  // library's string hash for each would cost more than the probe.
+  static std::uint64_t ertekHasitas(std::string_view e) {
+    const char* const p = e.data();
+    const std::size_t n = e.size();
+    std::uint64_t h = n;
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) h = (h ^ betuk(p + i, 8)) * 0x9e3779b97f4a7c15u;
+      return h ^ betuk(p + n - 8, 8);
+    }
+    if (n >= 4) return h ^ (betuk(p, 4) << 32 | betuk(p + n - 4, 4));
+    if (n > 0) return h ^ (betuk(p, 1) << 16 | betuk(p + n / 2, 1) << 8 | betuk(p + n - 1, 1));
+    return h;
+  }
+
   static std::uint64_t hasitas(adatsor sor) {
     std::uint64_t h = 0;
     for (ertekBejaro e(sor); !e.vege(); e.lep()) {
-      h = (h ^ std::hash<std::string_view>{}(*e)) * 0x9e3779b97f4a7c15u + 1;
+      h = (h ^ ertekHasitas(*e)) * 0x9e3779b97f4a7c15u + 1;
     }
     // The slot comes from the low bits: spread every bit of the row's hash
     // over them.
@@ -138,23 +160,41 @@ class adatsorSzamlalo {
   static std::uint32_t ujjlenyomat(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
 
   // Hands every row of `sorok` with its hash to `f`, from the last when
-  // `hatulrol`. Each probe misses the cache, so the slot of the row a few
-  // steps ahead is asked for early, and the misses overlap.
+  // `hatulrol`. Each probe misses the cache at its slot, at the row counted
+  // there and at that row's text, so these are asked for early, each a few
+  // steps ahead of the next, and the misses of several rows overlap.
   template <class F>
   void sorbanHasitva(const adatsorTar& sorok, bool hatulrol, F f) const {
-    constexpr std::size_t kElore = 8;
+    constexpr std::size_t kRekesz = 8;  // steps ahead: the slot
+    constexpr std::size_t kSor = 5;     // the pieces of the row counted in it
+    constexpr std::size_t kSzoveg = 2;  // their text
     const std::size_t n = sorok.size();
     const auto sorszam = [n, hatulrol](std::size_t k) { return hatulrol ? n - 1 - k : k; };
-    std::array<std::uint64_t, kElore> hasitasok{};
-    const auto elokeszit = [&](std::size_t k) {
-      const std::uint64_t h = hasitas(sorok[sorszam(k)]);
-      hasitasok[k % kElore] = h;
-      elore(&rekeszek_[h & maszk_]);
+    std::array<std::uint64_t, kRekesz> hasitasok{};
+    // The row first counted in the slot a hash leads to, when its hash may match.
+    const auto parja = [this](std::uint64_t h) -> const rekesz* {
+      const rekesz& r = rekeszek_[h & maszk_];
+      return r.sor != kUres && r.ujjlenyomat == ujjlenyomat(h) ? &r : nullptr;
     };
-    for (std::size_t k = 0; k < std::min(n, kElore); ++k) elokeszit(k);
+    const auto elokeszit = [&](std::size_t k) {
+      if (k < n) {
+        const std::uint64_t h = hasitas(sorok[sorszam(k)]);
+        hasitasok[k % kRekesz] = h;
+        elore(&rekeszek_[h & maszk_]);
+      }
+      if (k >= kRekesz - kSor && k - (kRekesz - kSor) < n) {
+        if (const rekesz* r = parja(hasitasok[(k - (kRekesz - kSor)) % kRekesz]))
+          elore(sorok_[r->sor].data());
+      }
+      if (k >= kRekesz - kSzoveg && k - (kRekesz - kSzoveg) < n) {
+        const rekesz* r = parja(hasitasok[(k - (kRekesz - kSzoveg)) % kRekesz]);
+        if (r != nullptr && !sorok_[r->sor].empty()) elore(sorok_[r->sor].front().data());
+      }
+    };
+    for (std::size_t k = 0; k < kRekesz; ++k) elokeszit(k);
     for (std::size_t k = 0; k < n; ++k) {
-      const std::uint64_t h = hasitasok[k % kElore];
-      if (k + kElore < n) elokeszit(k + kElore);
+      const std::uint64_t h = hasitasok[k % kRekesz];
+      elokeszit(k + kRekesz);
       f(sorszam(k), h);
     }
   }
