@@ -206,8 +206,10 @@ std::vector<sor> sorai(const tabla& t) {
 }
 
 // Rows of one value per piece; a quoted value equals the same value unquoted.
+// Values of every length class the row hash reads differently.
 tabla veletlenTabla(std::mt19937& gen, std::vector<sor>& sorok) {
-  static constexpr std::array<std::string_view, 5> kErtekek = {"1", "01", "x", "'x'", ""};
+  static constexpr std::array<std::string_view, 9> kErtekek = {
+      "1", "01", "x", "'x'", "", "abcd", "'abcdefgh'", "abcdefgh", "abcdefghijklmnopq"};
   tabla t{"T", {{"n", "int"}, {"s", "str"}}, {}};
   const std::size_t db = gen() % 40;
   for (std::size_t i = 0; i < db; ++i) {
