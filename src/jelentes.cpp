@@ -25,23 +25,28 @@ char* masol(const char* p, std::size_t n, const char* vege, char* hova) {
   return std::copy_n(p, n, hova);
 }
 
-// Writes the values of one piece of a row by the value rule, in one pass
-// over its text.
+// Writes the value [eleje, vege) by the value rule; `szovegVege` ends the
+// text it is in.
+char* ertekKiir(const char* eleje, const char* vege, const char* szovegVege, char* hova) {
+  const std::string_view ertek = idezojelNelkul({eleje, static_cast<std::size_t>(vege - eleje)});
+  const bool csupasz = csupaszKiirhato(ertek);
+  if (!csupasz) *hova++ = '\'';
+  hova = masol(ertek.data(), ertek.size(), szovegVege, hova);
+  if (!csupasz) *hova++ = '\'';
+  return hova;
+}
+
+// Writes the values of one piece of a row, in one pass over its text.
 char* darabKiir(std::string_view darab, char* hova) {
-  const char* p = darab.data();
-  const char* const vege = p + darab.size();
-  for (;;) {
-    const char* const eleje = p;
-    p = jelKeres<','>(darab.data(), p, vege);
-    const std::string_view ertek = idezojelNelkul({eleje, static_cast<std::size_t>(p - eleje)});
-    const bool csupasz = csupaszKiirhato(ertek);
-    if (!csupasz) *hova++ = '\'';
-    hova = masol(ertek.data(), ertek.size(), vege, hova);
-    if (!csupasz) *hova++ = '\'';
-    if (p == vege) return hova;
+  const char* const vege = darab.data() + darab.size();
+  const char* ertek = darab.data();
+  jelenkent<','>(darab.data(), darab.data(), vege, [&](const char* vesszo) {
+    hova = ertekKiir(ertek, vesszo, vege, hova);
     *hova++ = ',';
-    ++p;
-  }
+    ertek = vesszo + 1;
+    return true;
+  });
+  return ertekKiir(ertek, vege, vege, hova);
 }
 
 // The most a row can take written out: each value may gain two quotes (a

@@ -15,39 +15,59 @@
 // included. The pieces are views into `szoveg`.
 std::vector<std::string_view> darabol(std::string_view szoveg, char elvalaszto);
 
+// Texts are searched eight bytes at a time: values and lines are short, and
+// a byte-by-byte loop mispredicts its end at every one.
+inline std::uint64_t szoOlvas(const char* p) {
+  std::uint64_t szo = 0;
+  std::memcpy(&szo, p, sizeof szo);
+  return szo;
+}
+
+// The bytes of `szo` equal to `c`, each marked by its high bit.
+constexpr std::uint64_t jelMaszk(std::uint64_t szo, unsigned char c) {
+  constexpr std::uint64_t kAlso = 0x7F7F7F7F7F7F7F7Fu;
+  const std::uint64_t x = szo ^ (0x0101010101010101u * c);
+  return ~(((x & kAlso) + kAlso) | x | kAlso);
+}
+
+// Calls f(p) for every `kJel` p in [p, vege), in order, until f returns
+// false; the text from `eleje` (at or before p) may be read. The last step
+// reads the text's last eight bytes, so a short tail needs no byte loop.
+template <char kJel, class F>
+void jelenkent(const char* eleje, const char* p, const char* vege, F f) {
+  constexpr auto kBajt = static_cast<unsigned char>(kJel);
+  if constexpr (std::endian::native == std::endian::little) {
+    const auto bejar = [&f](const char* hol, std::uint64_t maszk) {
+      for (; maszk != 0; maszk &= maszk - 1) {
+        if (!f(hol + std::countr_zero(maszk) / 8)) return false;
+      }
+      return true;
+    };
+    for (; vege - p >= 8; p += 8) {
+      if (!bejar(p, jelMaszk(szoOlvas(p), kBajt))) return;
+    }
+    if (p != vege && vege - eleje >= 8) {
+      const auto elotte = static_cast<unsigned>(8 - (vege - p));  // bytes before p, 1 to 7
+      const std::uint64_t maszk = jelMaszk(szoOlvas(vege - 8), kBajt);
+      bejar(vege - 8, maszk & ~((std::uint64_t{1} << (8 * elotte)) - 1));
+      return;
+    }
+  }
+  for (; p != vege; ++p) {
+    if (*p == kJel && !f(p)) return;
+  }
+}
+
 // The first `kJel` (a comma, a line feed) in [p, vege), or `vege` when there
-// is none; the text from `eleje` (at or before p) to `vege` may be read.
-// Values and lines are short: eight bytes are looked at in one step, the
-// last step reading the text's last eight, so that most take one or two
-// steps and no byte-by-byte loop.
+// is none; the text from `eleje` (at or before p) may be read.
 template <char kJel>
 const char* jelKeres(const char* eleje, const char* p, const char* vege) {
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kEgyek = 0x0101010101010101u;
-    constexpr std::uint64_t kMagas = kEgyek << 7;
-    // A set high bit marks a kJel; a false mark can only follow a true one,
-    // so the lowest is right. `eldob` bytes count as none.
-    const auto elso = [](const char* hol, std::uint64_t eldob) {
-      std::uint64_t szo = 0;
-      std::memcpy(&szo, hol, sizeof szo);
-      const std::uint64_t x =
-          (szo ^ (kEgyek * static_cast<unsigned char>(kJel))) | (eldob & kMagas);
-      return (x - kEgyek) & ~x & kMagas;
-    };
-    while (vege - p >= 8) {
-      if (const std::uint64_t jel = elso(p, 0)) return p + std::countr_zero(jel) / 8;
-      p += 8;
-    }
-    if (p == vege || vege - eleje < 8) {
-      while (p != vege && *p != kJel) ++p;
-      return p;
-    }
-    const auto elotte = static_cast<unsigned>(8 - (vege - p));  // bytes before p, 1 to 7
-    const std::uint64_t jel = elso(vege - 8, (std::uint64_t{1} << (8 * elotte)) - 1);
-    return jel != 0 ? vege - 8 + std::countr_zero(jel) / 8 : vege;
-  }
-  while (p != vege && *p != kJel) ++p;
-  return p;
+  const char* talalat = vege;
+  jelenkent<kJel>(eleje, p, vege, [&talalat](const char* hol) {
+    talalat = hol;
+    return false;
+  });
+  return talalat;
 }
 
 // Hands out the lines of a text the way a line-by-line stream reader would:

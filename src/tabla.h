@@ -158,16 +158,22 @@ class adatsorTar {
       for (std::size_t i = 0; i < t_->sorok; ++i) f((*this)[i]);
       return;
     }
+    // A small store, emptied every so many rows, so that it stays in the cache.
+    constexpr std::size_t kCsomag = 1024;
     adatsorTar sorai;
-    tar& egy = *sorai.t_;
+    tar& csomag = *sorai.t_;
+    std::size_t atadott = 0;
     sorolvaso olvaso(t_->blokk);
     olvaso.kovetkezo();  // the header
     while (!olvaso.vege()) {
       t_->alakit(olvaso.kovetkezo(), sorai);
-      for (std::size_t i = 0; i < egy.sorok; ++i) f(sorai[i]);
-      egy.darabok.clear();
-      egy.vegek.clear();
-      egy.sorok = 0;
+      for (; atadott < csomag.sorok; ++atadott) f(sorai[atadott]);
+      if (csomag.sorok >= kCsomag) {
+        csomag.darabok.clear();
+        csomag.vegek.clear();
+        csomag.sorok = 0;
+        atadott = 0;
+      }
     }
   }
 
@@ -185,6 +191,12 @@ class adatsorTar {
   void darabHozzaad(std::string_view darab) { t_->darabok.push_back(darab); }
   void sorLezar() {
     tar& t = *t_;
+    // Rows of the width of those before them, as a relation of the file has
+    // them, only count.
+    if (t.vegek.empty() && t.darabok.size() == (t.sorok + 1) * t.szelesseg) {
+      ++t.sorok;
+      return;
+    }
     const std::size_t szelesseg =
         t.darabok.size() - (t.vegek.empty() ? t.sorok * t.szelesseg : t.vegek.back());
     if (t.sorok == 0) t.szelesseg = szelesseg;
