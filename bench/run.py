@@ -10,6 +10,7 @@ import argparse
 import collections
 import csv
 import os
+import shlex
 import statistics
 import subprocess
 import sys
@@ -125,8 +126,11 @@ def measure(args, work, workload):
     result = dict(name=name, query=query, size=os.path.getsize(inp) / 1e6, r_time=r_time,
                   r_mem=r_mem, s_time=s_time, s_mem=s_mem)
     if name == "W1":
+        # The shell opens OUT, so that truncating an old copy and closing the
+        # new one are timed, as relalg's replacing of its report is.
         copy = os.path.join(work, "copy.txt")
-        result["cat"], _ = timed(["cat", inp, inp], args.runs, stdout=copy)
+        cat = f"cat {shlex.quote(inp)} {shlex.quote(inp)} > {shlex.quote(copy)}"
+        result["cat"], _ = timed(["sh", "-c", cat], args.runs)
     return result
 
 

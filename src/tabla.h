@@ -127,8 +127,8 @@ class adatsorTar {
   // True when `masik` is this store or shares its rows.
   bool kozos(const adatsorTar& masik) const { return t_ == masik.t_; }
 
-  // The block whose rows are not cut yet, else nullptr.
-  const std::string_view* vagatlan() const { return t_->alakit != nullptr ? &t_->blokk : nullptr; }
+  // False while the rows of a block are still to be cut.
+  bool vagott() const { return t_->alakit == nullptr; }
 
   std::size_t size() const {
     vag();

@@ -30,10 +30,10 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereCutOrNot) {
       std::string(5000000, '7') + "\n1\n";
   for (const std::string parancs : {"N", "S", "rename(R,T(x,y))", "project(R,b)", "R"}) {
     const beolvasott b(parancs + "\n\n" + sok + "\n" + tobbi);
-    for (const tabla& t : *b.tablak) ASSERT_NE(t.adatsorok.vagatlan(), nullptr) << t.nev;
+    for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.vagott()) << t.nev;
     const std::string vagatlanul = jelentes(b);
     for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.empty()) << t.nev;
-    for (const tabla& t : *b.tablak) ASSERT_EQ(t.adatsorok.vagatlan(), nullptr) << t.nev;
+    for (const tabla& t : *b.tablak) ASSERT_TRUE(t.adatsorok.vagott()) << t.nev;
     // Reports of megabytes: a failure names the query, not a diff.
     EXPECT_TRUE(jelentes(b) == vagatlanul) << parancs;
   }
