@@ -87,7 +87,19 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
   const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
   const std::size_t vege = fejlec.size() - 1;
   eredmeny.cimkek = cimkeAlakit(eleje < vege ? fejlec.substr(eleje, vege - eleje) : "");
-  eredmeny.adatsorok = adatsorTar(sorok, &adatsorElemAlakit);
+  // The rows are cut when the query first reads them; a relation it never
+  // reads is written to the report straight from its lines.
+  const auto forras = [sorok](const adatsorTar::sorFogado& f) {
+    sorolvaso sorai(sorok);
+    sorai.kovetkezo();  // the header
+    while (!sorai.vege()) {
+      const std::string_view sor = sorai.kovetkezo();
+      f(adatsorElemAlakit(sor));
+    }
+  };
+  // A block's lines are never empty, so each line feed starts a row.
+  const auto sorszam = static_cast<std::size_t>(std::ranges::count(sorok, '\n'));
+  eredmeny.adatsorok = adatsorTar(forras, sorszam, sorszam);
   return eredmeny;
 }
 
@@ -111,8 +123,7 @@ cimke fileStringbe::cimkeElemAlakit(std::string_view szoveg) {
   return {std::string(szoveg.substr(0, szokoz)), std::string(szoveg.substr(szokoz + 1))};
 }
 
-void fileStringbe::adatsorElemAlakit(std::string_view sor, adatsorTar& ide) {
+adatsor fileStringbe::adatsorElemAlakit(const std::string_view& sor) {
   // Kept as written: the values are cut from the line whenever they are read.
-  ide.darabHozzaad(sor);
-  ide.sorLezar();
+  return {&sor, 1};
 }

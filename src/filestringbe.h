@@ -39,8 +39,9 @@ class fileStringbe {
   static tabla tablaAlakit(blokk sorok);
   static std::vector<cimke> cimkeAlakit(std::string_view szoveg);
   static cimke cimkeElemAlakit(std::string_view szoveg);
-  // Adds one data line to `ide` as a row; see ertekBejaro for its values.
-  static void adatsorElemAlakit(std::string_view sor, adatsorTar& ide);
+  // The row one data line makes: the line itself, as its one piece; see
+  // ertekBejaro for its values. REQUIRES: `sor` outlives the row.
+  static adatsor adatsorElemAlakit(const std::string_view& sor);
 
  private:
   void blokkokraBont();

@@ -84,7 +84,14 @@ bool jelentesIr(const char* utvonal, const std::string& parancs, const tablak& b
   if (letezik && !std::ofstream(cel, std::ios::app | std::ios::binary)) return false;
   const std::optional<fs::path> ideiglenes = ideiglenesFajl(cel);
   if (!ideiglenes) return kozvetlenulIr(cel, parancs, bemenet, eredmeny);
-  bool siker = kozvetlenulIr(*ideiglenes, parancs, bemenet, eredmeny);
+  bool siker = false;
+  try {
+    siker = kozvetlenulIr(*ideiglenes, parancs, bemenet, eredmeny);
+  } catch (...) {
+    // Running out of memory midway leaves no half-written file behind.
+    fs::remove(*ideiglenes, hiba);
+    throw;
+  }
   if (siker && letezik) {
     fs::permissions(*ideiglenes, allapot.permissions(), hiba);
     siker = !hiba;

@@ -31,9 +31,16 @@ void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide) {
   for (ertekBejaro e(sor); !e.vege(); e.lep()) ide.push_back(e.nyers());
 }
 
+// Every piece holds one value more than it has commas.
 std::size_t ertekSzam(adatsor sor) {
-  std::size_t db = 0;
-  for (ertekBejaro e(sor); !e.vege(); e.lep()) ++db;
+  std::size_t db = sor.size();
+  for (const std::string_view darab : sor) {
+    const char* const eleje = darab.data();
+    jelenkent<','>(eleje, eleje, eleje + darab.size(), [&db](const char*) {
+      ++db;
+      return true;
+    });
+  }
   return db;
 }
 
@@ -480,18 +487,31 @@ tabla parancsfd::minus_v(const tabla& a, const tabla& b) {
   return eredmeny;
 }
 
-void parancsfd::adatsorOssze(adatsor bal, adatsor jobb, adatsorTar& ide) {
-  for (const std::string_view darab : bal) ide.darabHozzaad(darab);
-  for (const std::string_view darab : jobb) ide.darabHozzaad(darab);
-  ide.sorLezar();
+void parancsfd::adatsorOssze(adatsor bal, adatsor jobb, std::vector<std::string_view>& ide) {
+  ide.assign(bal.begin(), bal.end());
+  ide.insert(ide.end(), jobb.begin(), jobb.end());
 }
 
+// A product is mostly only written: its rows, every row of a with every row
+// of b, are made as they are written, and kept only if an operator asks for
+// them by number.
 tabla parancsfd::product_v(const tabla& a, const tabla& b) {
   tabla eredmeny{nevOssze(a.nev, " PRODUCT ", b.nev), a.cimkek, {}};
   eredmeny.cimkek.insert(eredmeny.cimkek.end(), b.cimkek.begin(), b.cimkek.end());
-  for (const adatsor bal : a.adatsorok) {
-    for (const adatsor jobb : b.adatsorok) adatsorOssze(bal, jobb, eredmeny.adatsorok);
-  }
+  const auto as = std::make_shared<const adatsorTar>(a.adatsorok.megosztott());
+  const auto bs = std::make_shared<const adatsorTar>(b.adatsorok.megosztott());
+  const auto forras = [as, bs](const adatsorTar::sorFogado& f) {
+    std::vector<std::string_view> sor;
+    for (const adatsor bal : *as) {
+      for (const adatsor jobb : *bs) {
+        adatsorOssze(bal, jobb, sor);
+        f(sor);
+      }
+    }
+  };
+  eredmeny.adatsorok = adatsorTar(
+      forras, szorzat(as->size(), bs->size()),
+      osszeg(szorzat(as->darabSzam(), bs->size()), szorzat(bs->darabSzam(), as->size())));
   return eredmeny;
 }
 
@@ -512,24 +532,39 @@ std::vector<parancsfd::oszlopHely> parancsfd::parlist_keszit(std::string_view li
   return helyek;
 }
 
+// A projection is mostly only written. Every row is checked here, so that a
+// short row is an error before anything is written; the values are picked
+// again as the rows are written, and kept only if an operator asks for them
+// by number.
 tabla parancsfd::project_v(const tabla& a, std::string_view lista) {
   tabla eredmeny{a.nev + " PROJECT " + lista, {}, {}};
-  const std::vector<oszlopHely> helyek = parlist_keszit(lista, a);
-  for (const oszlopHely& h : helyek) {
+  const auto helyek = std::make_shared<const std::vector<oszlopHely>>(parlist_keszit(lista, a));
+  std::size_t kell = 0;  // the values a row must have
+  for (const oszlopHely& h : *helyek) {
     eredmeny.cimkek.push_back(a.cimkek[static_cast<std::size_t>(h.hely)]);
+    kell = std::max(kell, static_cast<std::size_t>(h.hely) + 1);
   }
-  eredmeny.adatsorok.reserve(a.adatsorok.size(), a.adatsorok.size() * helyek.size());
-  std::vector<std::string_view> ertekek;
-  for (std::size_t i = 0; i < a.adatsorok.size(); ++i) {
-    nyersErtekek(a.adatsorok[i], ertekek);
-    // Each value becomes a piece of its own, quotes and all.
-    for (const oszlopHely& h : helyek) {
-      const auto hely = static_cast<std::size_t>(h.hely);
-      if (hely >= ertekek.size()) rovidAdatsor(h.nev, a, i);
-      eredmeny.adatsorok.darabHozzaad(ertekek[hely]);
+  std::size_t sorok = 0;
+  a.adatsorok.bejar([&](adatsor sor) {
+    const std::size_t db = kell == 0 ? 0 : ertekSzam(sor);
+    for (const oszlopHely& h : *helyek) {
+      if (static_cast<std::size_t>(h.hely) >= db) rovidAdatsor(h.nev, a, sorok, db);
     }
-    eredmeny.adatsorok.sorLezar();
-  }
+    ++sorok;
+  });
+  const auto as = std::make_shared<const adatsorTar>(a.adatsorok.megosztott());
+  const auto forras = [as, helyek](const adatsorTar::sorFogado& f) {
+    std::vector<std::string_view> ertekek;
+    std::vector<std::string_view> sor;
+    as->bejar([&](adatsor eredeti) {
+      nyersErtekek(eredeti, ertekek);
+      // Each value becomes a piece of its own, quotes and all.
+      sor.clear();
+      for (const oszlopHely& h : *helyek) sor.push_back(ertekek[static_cast<std::size_t>(h.hely)]);
+      f(sor);
+    });
+  };
+  eredmeny.adatsorok = adatsorTar(forras, sorok, szorzat(sorok, helyek->size()));
   return eredmeny;
 }
 
@@ -751,8 +786,8 @@ parancsfd::kivalasztasPtr parancsfd::alapHasonlitas(std::string nev, std::string
   eredmeny->jelek.resize(r.adatsorok.size());
   for (std::size_t i = 0; i < r.adatsorok.size(); ++i) {
     const ertekPar par = ketErtek(r.adatsorok[i], helyek[0].hely, helyek[1].hely);
-    if (!par.vanA) rovidAdatsor(helyek[0].nev, r, i);
-    if (!par.vanB) rovidAdatsor(helyek[1].nev, r, i);
+    if (!par.vanA) rovidAdatsor(helyek[0].nev, r, i, ertekSzam(r.adatsorok[i]));
+    if (!par.vanB) rovidAdatsor(helyek[1].nev, r, i, ertekSzam(r.adatsorok[i]));
     const bool marad = megtart(par.a, par.b);
     eredmeny->jelek[i] = marad ? 1 : 0;
     eredmeny->legfeljebb += marad ? 1 : 0;
@@ -877,8 +912,9 @@ void parancsfd::ismeretlenOszlop(std::string_view nev, const tabla& r) const {
              jeloltSor("Oszlopok", oszlopnevek(r), nev, "A tablanak nincs oszlopa."));
 }
 
-void parancsfd::rovidAdatsor(std::string_view nev, const tabla& r, std::size_t sorszam) const {
+void parancsfd::rovidAdatsor(std::string_view nev, const tabla& r, std::size_t sorszam,
+                             std::size_t ertekek) const {
   throw hiba("Rovid adatsor", parancs_, nev,
              "Tabla: " + r.nev + ", " + std::to_string(sorszam + 1) + ". sor, " +
-                 std::to_string(ertekSzam(r.adatsorok[sorszam])) + " ertek.");
+                 std::to_string(ertekek) + " ertek.");
 }

@@ -68,8 +68,8 @@ class parancsfd {
   // True when `bal` comes strictly before `jobb`: the first differing column
   // decides, the "int" columns of `int_helyek` by number, others by bytes.
   static bool LT_ase(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& int_helyek);
-  // Adds the row `bal` followed by `jobb` to `ide`.
-  static void adatsorOssze(adatsor bal, adatsor jobb, adatsorTar& ide);
+  // The pieces of the row `bal` followed by `jobb`, in `ide`.
+  static void adatsorOssze(adatsor bal, adatsor jobb, std::vector<std::string_view>& ide);
   static std::ptrdiff_t hanyadik_cimke(std::string_view nev, const std::vector<cimke>& cimkek);
 
  private:
@@ -131,7 +131,9 @@ class parancsfd {
   [[noreturn]] void ismeretlenNev(std::string_view szoveg) const;
   [[noreturn]] void ismeretlenFeltetel(std::string_view feltetel) const;
   [[noreturn]] void ismeretlenOszlop(std::string_view nev, const tabla& r) const;
-  [[noreturn]] void rovidAdatsor(std::string_view nev, const tabla& r, std::size_t sorszam) const;
+  // Row `sorszam` (from 0) of r has only `ertekek` values.
+  [[noreturn]] void rovidAdatsor(std::string_view nev, const tabla& r, std::size_t sorszam,
+                                 std::size_t ertekek) const;
 
   const tablak& tablak_;
   std::string parancs_;

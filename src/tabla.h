@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -105,14 +106,17 @@ class adatsorTar {
 
   adatsorTar() : t_(std::make_shared<tar>()) {}
 
-  // Adds one line of a relation block as a row.
-  using sorAlakito = void (*)(std::string_view sor, adatsorTar& ide);
-  // The rows of a relation block (a header line, then one line per row), cut
-  // by `alakit` the first time anything asks for them. A relation the query
-  // never reads is never cut: the report writes it from the text.
-  adatsorTar(std::string_view blokk, sorAlakito alakit) : adatsorTar() {
-    t_->blokk = blokk;
-    t_->alakit = alakit;
+  // Takes the rows a source hands out, one at a time and in order.
+  using sorFogado = std::function<void(adatsor)>;
+  using sorForras = std::function<void(const sorFogado&)>;
+  // Rows that `forras` makes whenever they are walked (see bejar), and that
+  // are kept only once a row is asked for by its number: `sorok` rows of
+  // `darabok` pieces in all. A relation of the file that the query never
+  // reads, or an operator's result that is only written, is never held.
+  adatsorTar(sorForras forras, std::size_t sorok, std::size_t darabok) : adatsorTar() {
+    t_->forras = std::move(forras);
+    t_->sorok = sorok;
+    t_->varDarabok = darabok;
   }
   // Rows are never copied: a relation that keeps another's rows shares them.
   adatsorTar(const adatsorTar&) = delete;
@@ -127,20 +131,14 @@ class adatsorTar {
   // True when `masik` is this store or shares its rows.
   bool kozos(const adatsorTar& masik) const { return t_ == masik.t_; }
 
-  // False while the rows of a block are still to be cut.
-  bool vagott() const { return t_->alakit == nullptr; }
+  // False while the rows are still to be made.
+  bool kesz() const { return !t_->forras; }
 
-  std::size_t size() const {
-    vag();
-    return t_->sorok;
-  }
-  std::size_t darabSzam() const {
-    vag();
-    return t_->darabok.size();
-  }
+  std::size_t size() const { return t_->sorok; }
+  std::size_t darabSzam() const { return t_->forras ? t_->varDarabok : t_->darabok.size(); }
   bool empty() const { return size() == 0; }
   adatsor operator[](std::size_t i) const {
-    vag();
+    if (t_->forras) epit();
     const tar& t = *t_;
     if (t.vegek.empty()) return {t.darabok.data() + i * t.szelesseg, t.szelesseg};
     const std::size_t eleje = i == 0 ? 0 : t.vegek[i - 1];
@@ -149,31 +147,15 @@ class adatsorTar {
   iterator begin() const { return {this, 0}; }
   iterator end() const { return {this, size()}; }
 
-  // Hands every row to `f`, in order. Rows not cut yet are cut one line at a
-  // time and not kept, so writing a relation that nothing else reads takes
-  // no memory for its rows.
+  // Hands every row to `f`, in order. Rows not cut or made yet are handed
+  // one at a time and not kept, so writing a relation that nothing else
+  // reads takes no memory for its rows.
   template <class F>
   void bejar(F f) const {
-    if (t_->alakit == nullptr) {
+    if (t_->forras) {
+      t_->forras([&f](adatsor sor) { f(sor); });
+    } else {
       for (std::size_t i = 0; i < t_->sorok; ++i) f((*this)[i]);
-      return;
-    }
-    // A small store, emptied every so many rows, so that it stays in the cache.
-    constexpr std::size_t kCsomag = 1024;
-    adatsorTar sorai;
-    tar& csomag = *sorai.t_;
-    std::size_t atadott = 0;
-    sorolvaso olvaso(t_->blokk);
-    olvaso.kovetkezo();  // the header
-    while (!olvaso.vege()) {
-      t_->alakit(olvaso.kovetkezo(), sorai);
-      for (; atadott < csomag.sorok; ++atadott) f(sorai[atadott]);
-      if (csomag.sorok >= kCsomag) {
-        csomag.darabok.clear();
-        csomag.vegek.clear();
-        csomag.sorok = 0;
-        atadott = 0;
-      }
     }
   }
 
@@ -213,25 +195,20 @@ class adatsorTar {
     nagyTomb<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
     std::size_t szelesseg = 0;    // the pieces of every row, while all are alike
     std::size_t sorok = 0;
-    std::string_view blokk;  // rows still to be cut, while `alakit` is set
-    sorAlakito alakit = nullptr;
+    sorForras forras;            // rows still to be made, while set
+    std::size_t varDarabok = 0;  // their pieces
   };
 
   explicit adatsorTar(std::shared_ptr<tar> t) : t_(std::move(t)) {}
 
-  // Cutting changes no row anybody has seen, so the rows may be cut on the
+  // Making the rows changes no row anybody has seen, so it may happen on the
   // first read, through a store that is const.
-  void vag() const {
-    if (t_->alakit != nullptr) felbont();
-  }
-  void felbont() const {
+  void epit() const {
     adatsorTar ide(t_);
-    const sorAlakito alakit = std::exchange(t_->alakit, nullptr);
-    sorolvaso olvaso(t_->blokk);
-    olvaso.kovetkezo();  // the header
-    const auto sorok = static_cast<std::size_t>(std::ranges::count(t_->blokk, '\n'));
-    ide.reserve(sorok, sorok);
-    while (!olvaso.vege()) alakit(olvaso.kovetkezo(), ide);
+    const sorForras forras = std::exchange(t_->forras, nullptr);
+    const std::size_t sorok = std::exchange(t_->sorok, 0);
+    ide.reserve(sorok, t_->varDarabok);
+    forras([&ide](adatsor sor) { ide.push_back(sor); });
   }
 
   std::shared_ptr<tar> t_;

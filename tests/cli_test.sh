@@ -48,8 +48,8 @@ fi
 # more address space than any such limit allows, so they skip this.
 if [ -z "${SANITIZED:-}" ]; then
   {
-    printf 'product(product(R,R),R)\n\nR(a int)\n'
-    seq 1 400
+    printf 'minus(product(R,R),R)\n\nR(a int)\n'
+    seq 1 4000
   } >"$work/huge.txt"
   printf 'keep me\n' >"$work/old.txt"
   (

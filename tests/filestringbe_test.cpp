@@ -73,10 +73,8 @@ TEST(AdatsorElemAlakit, DataLineCuttingRules) {
       {"a'b", {"a'b"}},
   };
   for (const eset& e : esetek) {
-    adatsorTar tar;
-    fileStringbe::adatsorElemAlakit(e.sor, tar);
-    ASSERT_EQ(tar.size(), 1u) << e.sor;
-    EXPECT_EQ(ertekek(tar[0]), e.ertekek) << e.sor;
+    const std::string_view sor = e.sor;
+    EXPECT_EQ(ertekek(fileStringbe::adatsorElemAlakit(sor)), e.ertekek) << e.sor;
   }
 }
 

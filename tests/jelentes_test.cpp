@@ -10,17 +10,18 @@
 
 namespace {
 
-std::string jelentes(const beolvasott& b) {
+std::string jelentes(const beolvasott& b, const tabla& eredmeny) {
   std::ostringstream ki;
-  EXPECT_TRUE(jelentesKiir(b.parancs, *b.tablak, *parancsfd(*b.tablak, b.parancs).start(), ki));
+  EXPECT_TRUE(jelentesKiir(b.parancs, *b.tablak, eredmeny, ki));
   return ki.str();
 }
 
-// Relations nothing reads are written from their text, rows cut one line at
-// a time; once read, from their rows. Both must give the same bytes, also
-// for a result that keeps an input relation's rows and is written once for
-// both places, in parts of a few MiB.
-TEST(JelentesKiir, SameBytesWhetherRowsWereCutOrNot) {
+// Rows nobody asked for by number are written as they are made: a relation
+// of the file from its lines, a product or a projection from its operands.
+// Once every row is made and kept, the report must be the same, also for a
+// result that keeps an input relation's rows and is written once for both
+// places, in parts of a few MiB.
+TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   std::string sok = "N(i int, s str)\n";
   for (int i = 0; i < 300000; ++i)
     sok += std::to_string(i - 5) + ",'szo" + std::to_string(i) + "'\n";
@@ -28,14 +29,19 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereCutOrNot) {
       "R(a int, b str)\r\n1,x\r\n'2',-3\r\n0,\r\n,,,\r\n007,'a,b'\r\n-0,'\r\n\r\n"
       "S(a int)\n" +
       std::string(5000000, '7') + "\n1\n";
-  for (const std::string parancs : {"N", "S", "rename(R,T(x,y))", "project(R,b)", "R"}) {
+  for (const std::string parancs :
+       {"N", "S", "rename(R,T(x,y))", "project(R,b)", "R", "product(R,S)",
+        "project(product(R,rename(R,T(c,d))),d,a,d)", "project(project(N,s),s)"}) {
     const beolvasott b(parancs + "\n\n" + sok + "\n" + tobbi);
-    for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.vagott()) << t.nev;
-    const std::string vagatlanul = jelentes(b);
-    for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.empty()) << t.nev;
-    for (const tabla& t : *b.tablak) ASSERT_TRUE(t.adatsorok.vagott()) << t.nev;
+    for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.kesz()) << t.nev;
+    const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
+    const std::string elotte = jelentes(b, *eredmeny);
+    for (const tabla& t : *b.tablak) static_cast<void>(t.adatsorok[0]);
+    static_cast<void>(eredmeny->adatsorok[0]);
+    for (const tabla& t : *b.tablak) ASSERT_TRUE(t.adatsorok.kesz()) << t.nev;
+    ASSERT_TRUE(eredmeny->adatsorok.kesz());
     // Reports of megabytes: a failure names the query, not a diff.
-    EXPECT_TRUE(jelentes(b) == vagatlanul) << parancs;
+    EXPECT_TRUE(jelentes(b, *eredmeny) == elotte) << parancs;
   }
 }
 
