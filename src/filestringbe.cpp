@@ -49,23 +49,25 @@ bool fileStringbe::beolvas(std::istream& bemenet, std::size_t meret) {
 }
 
 void fileStringbe::blokkokraBont() {
-  sorolvaso olvaso(tartalom_);
-  parancs_ = olvaso.kovetkezo();
-  olvaso.kovetkezo();     // line 2 separates the query from the relations
+  std::size_t sorszam = 0;
   std::string_view elso;  // the current block's first line; empty between blocks
   std::string_view utolso;
-  while (!olvaso.vege()) {
-    const std::string_view sor = olvaso.kovetkezo();
+  soronkent(tartalom_, [&](std::string_view sor) {
+    ++sorszam;
+    if (sorszam == 1) parancs_ = sor;
+    // Line 2 separates the query from the relations.
+    if (sorszam <= 2) return true;
     if (!sor.empty()) {
       if (elso.empty()) elso = sor;
       utolso = sor;
-      continue;
+      return true;
     }
     // An empty line right after another (or as line 3) ends the reading.
-    if (elso.empty()) break;
+    if (elso.empty()) return false;
     blokkok_.push_back(atfogo(elso, utolso));
     elso = {};
-  }
+    return true;
+  });
   if (!elso.empty()) blokkok_.push_back(atfogo(elso, utolso));
 }
 
@@ -78,8 +80,11 @@ const tablak& fileStringbe::atalakit(std::string& parancs) {
 }
 
 tabla fileStringbe::tablaAlakit(blokk sorok) {
-  sorolvaso olvaso(sorok);
-  const std::string_view fejlec = olvaso.kovetkezo();
+  std::string_view fejlec;
+  soronkent(sorok, [&fejlec](std::string_view sor) {
+    fejlec = sor;
+    return false;
+  });
   const std::size_t zarojel = fejlec.find('(');
   tabla eredmeny;
   eredmeny.nev = fejlec.substr(0, zarojel);
@@ -90,15 +95,18 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
   // The rows are cut when the query first reads them; a relation it never
   // reads is written to the report straight from its lines.
   const auto forras = [sorok](const adatsorTar::sorFogado& f) {
-    sorolvaso sorai(sorok);
-    sorai.kovetkezo();  // the header
-    while (!sorai.vege()) {
-      const std::string_view sor = sorai.kovetkezo();
-      f(adatsorElemAlakit(sor));
-    }
+    bool fejlecSor = true;
+    soronkent(sorok, [&f, &fejlecSor](const std::string_view& sor) {
+      if (!std::exchange(fejlecSor, false)) f(adatsorElemAlakit(sor));
+      return true;
+    });
   };
   // A block's lines are never empty, so each line feed starts a row.
-  const auto sorszam = static_cast<std::size_t>(std::ranges::count(sorok, '\n'));
+  std::size_t sorszam = 0;
+  jelenkent<'\n'>(sorok.data(), sorok.data(), sorok.data() + sorok.size(), [&sorszam](const char*) {
+    ++sorszam;
+    return true;
+  });
   eredmeny.adatsorok = adatsorTar(forras, sorszam, sorszam);
   return eredmeny;
 }

@@ -70,36 +70,28 @@ const char* jelKeres(const char* eleje, const char* p, const char* vege) {
   return talalat;
 }
 
-// Hands out the lines of a text the way a line-by-line stream reader would:
-// a line feed ends a line, and a read at the very end yields one empty line
-// and marks the end. One carriage return before the line feed is dropped, so
-// files saved with CR LF line ends read the same.
-class sorolvaso {
- public:
-  explicit sorolvaso(std::string_view szoveg)
-      : eleje_(szoveg.data()), hely_(eleje_), utolso_(eleje_ + szoveg.size()) {}
-
-  bool vege() const { return vege_; }
-
-  std::string_view kovetkezo() {
-    if (vege_ || hely_ == utolso_) {
-      vege_ = true;
-      return {};
-    }
-    const char* const sor = hely_;
-    const char* sorveg = jelKeres<'\n'>(eleje_, hely_, utolso_);
-    hely_ = sorveg == utolso_ ? sorveg : sorveg + 1;
-    vege_ = sorveg == utolso_;
+// Calls f(sor) for every line of `szoveg`, in order, until f returns false.
+// The lines are those a line-by-line stream reader hands out: a line feed
+// ends a line, so a text that ends in one (or an empty text) ends with an
+// empty line. One carriage return before the line feed is dropped, so files
+// saved with CR LF line ends read the same. One pass over the text.
+template <class F>
+void soronkent(std::string_view szoveg, F f) {
+  const char* const eleje = szoveg.data();
+  const char* const vege = eleje + szoveg.size();
+  const auto sorkent = [](const char* sor, const char* sorveg) {
     if (sorveg != sor && sorveg[-1] == '\r') --sorveg;
-    return {sor, static_cast<std::size_t>(sorveg - sor)};
-  }
-
- private:
-  const char* eleje_;
-  const char* hely_;  // where the next line starts
-  const char* utolso_;
-  bool vege_ = false;
-};
+    return std::string_view(sor, static_cast<std::size_t>(sorveg - sor));
+  };
+  const char* sor = eleje;
+  bool tovabb = true;
+  jelenkent<'\n'>(eleje, eleje, vege, [&](const char* sorveg) {
+    tovabb = f(sorkent(sor, sorveg));
+    sor = sorveg + 1;
+    return tovabb;
+  });
+  if (tovabb) f(sorkent(sor, vege));
+}
 
 // The text from the start of `elso` to the end of `utolso`, both views into one text.
 std::string_view atfogo(std::string_view elso, std::string_view utolso);
