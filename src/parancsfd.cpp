@@ -52,30 +52,35 @@ struct ertekPar {
 };
 
 ertekPar ketErtek(adatsor sor, std::ptrdiff_t ha, std::ptrdiff_t hb) {
-  // A comparison asks this of every row: the values are cut here directly,
-  // not through ertekBejaro, and the walk stops at the later of the two.
+  // A comparison asks this of every row: the commas of each piece are found
+  // in one pass, which stops at the later of the two values.
   ertekPar par;
   const std::ptrdiff_t utolso = std::max(ha, hb);
   std::ptrdiff_t i = 0;
-  for (const std::string_view darab : sor) {
-    const char* p = darab.data();
-    const char* const vege = p + darab.size();
-    for (;;) {
-      const char* const eleje = p;
-      p = jelKeres<','>(darab.data(), p, vege);
-      const std::string_view ertek{eleje, static_cast<std::size_t>(p - eleje)};
-      if (i == ha) {
-        par.a = idezojelNelkul(ertek);
-        par.vanA = true;
-      }
-      if (i == hb) {
-        par.b = idezojelNelkul(ertek);
-        par.vanB = true;
-      }
-      if (i++ == utolso || p == vege) break;
-      ++p;
+  // Takes value i; false when no later value is wanted.
+  const auto ertek = [&](const char* eleje, const char* vege) {
+    const std::string_view e = idezojelNelkul({eleje, static_cast<std::size_t>(vege - eleje)});
+    if (i == ha) {
+      par.a = e;
+      par.vanA = true;
     }
-    if (i > utolso) break;
+    if (i == hb) {
+      par.b = e;
+      par.vanB = true;
+    }
+    return i++ < utolso;
+  };
+  for (const std::string_view darab : sor) {
+    const char* const eleje = darab.data();
+    const char* const vege = eleje + darab.size();
+    const char* ertekEleje = eleje;
+    bool tovabb = true;
+    jelenkent<','>(eleje, eleje, vege, [&](const char* vesszo) {
+      tovabb = ertek(ertekEleje, vesszo);
+      ertekEleje = vesszo + 1;
+      return tovabb;
+    });
+    if (!tovabb || !ertek(ertekEleje, vege)) break;
   }
   return par;
 }
@@ -310,18 +315,30 @@ adatsorTar metszetSorok(const tabla& r1, const tabla& r2) {
   return sorok;
 }
 
-// The rows of r that `jelek` marks, in r's order; all of them are shared.
-tabla kivalogat(std::string nev, const nagyTomb<std::uint8_t>& jelek, const tabla& r) {
+// The rows of r that `jelek` marks, in r's order: picked as they are
+// written, and kept only once a row is asked for by number.
+tabla kivalogat(std::string nev, nagyTomb<std::uint8_t> jelek, const tabla& r) {
   tabla eredmeny{std::move(nev), r.cimkek, {}};
-  const auto db = static_cast<std::size_t>(std::ranges::count(jelek, 1));
-  if (db == r.adatsorok.size()) {
+  std::size_t sorok = 0;
+  std::size_t darabok = 0;
+  for (std::size_t i = 0; i < jelek.size(); ++i) {
+    if (jelek[i] == 0) continue;
+    ++sorok;
+    darabok += r.adatsorok[i].size();
+  }
+  if (sorok == r.adatsorok.size()) {
     eredmeny.adatsorok = r.adatsorok.megosztott();
     return eredmeny;
   }
-  eredmeny.adatsorok.reserve(db, r.adatsorok.darabSzam());
-  for (std::size_t i = 0; i < jelek.size(); ++i) {
-    if (jelek[i] != 0) eredmeny.adatsorok.push_back(r.adatsorok[i]);
-  }
+  const auto rs = std::make_shared<const adatsorTar>(r.adatsorok.megosztott());
+  const auto jel = std::make_shared<const nagyTomb<std::uint8_t>>(std::move(jelek));
+  const auto forras = [rs, jel](const adatsorTar::sorFogado& f) {
+    std::size_t i = 0;
+    rs->bejar([&](adatsor sor) {
+      if ((*jel)[i++] != 0) f(sor);
+    });
+  };
+  eredmeny.adatsorok = adatsorTar(forras, sorok, darabok);
   return eredmeny;
 }
 
@@ -739,8 +756,7 @@ parancsfd::tablaPtr parancsfd::kifejt(const kivalasztasPtr& gyoker, const tabla&
       continue;
     }
     if (k.sorrendben) {
-      k.sorok = uj(kivalogat(std::move(k.nev), k.jelek, r));
-      k.jelek = {};
+      k.sorok = uj(kivalogat(std::move(k.nev), std::move(k.jelek), r));
       verem.pop_back();
       continue;
     }
