@@ -31,7 +31,8 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
       std::string(5000000, '7') + "\n1\n";
   for (const std::string parancs :
        {"N", "S", "rename(R,T(x,y))", "project(R,b)", "R", "product(R,S)",
-        "project(product(R,rename(R,T(c,d))),d,a,d)", "project(project(N,s),s)"}) {
+        "project(product(R,rename(R,T(c,d))),d,a,d)", "project(project(N,s),s)",
+        "select(N,LT(s,i))", "project(select(R,OR(NEQ(a,b),LT(a,b))),b)"}) {
     const beolvasott b(parancs + "\n\n" + sok + "\n" + tobbi);
     for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.kesz()) << t.nev;
     const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
