@@ -37,10 +37,13 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
     for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.kesz()) << t.nev;
     const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
     const std::string elotte = jelentes(b, *eredmeny);
-    for (const tabla& t : *b.tablak) static_cast<void>(t.adatsorok[0]);
-    static_cast<void>(eredmeny->adatsorok[0]);
-    for (const tabla& t : *b.tablak) ASSERT_TRUE(t.adatsorok.kesz()) << t.nev;
-    ASSERT_TRUE(eredmeny->adatsorok.kesz());
+    // Asking for a row by number keeps them all.
+    const auto tart = [](const tabla& t) {
+      if (!t.adatsorok.empty()) static_cast<void>(t.adatsorok[0]);
+      return t.adatsorok.empty() || t.adatsorok.kesz();
+    };
+    for (const tabla& t : *b.tablak) ASSERT_TRUE(tart(t)) << t.nev;
+    ASSERT_TRUE(tart(*eredmeny));
     // Reports of megabytes: a failure names the query, not a diff.
     EXPECT_TRUE(jelentes(b, *eredmeny) == elotte) << parancs;
   }
