@@ -33,8 +33,10 @@ void* nagyFoglal(std::size_t bajt) {
   char* const vege = eleje + hossz + kHugeLap;
   if (igazitott + hossz != vege)
     munmap(igazitott + hossz, static_cast<std::size_t>(vege - igazitott - hossz));
+#ifdef MADV_HUGEPAGE
   // Only a hint: without huge pages the memory works the same, only slower.
   madvise(igazitott, hossz, MADV_HUGEPAGE);
+#endif
   return igazitott;
 }
 
