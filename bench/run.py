@@ -167,7 +167,7 @@ def main():
               f"{ratio:6.3f} {r['r_mem']:9.1f} {r['s_mem']:10.1f}  "
               f"{verdict(ratio <= 0.2):6}  {r['query']}")
     w1 = results[("W1", n)]
-    print(f"W1 against cat INPUT INPUT: {w1['r_time']:.3f} s / {w1['cat']:.3f} s = "
+    print(f"W1 against cat INPUT INPUT > OUT: {w1['r_time']:.3f} s / {w1['cat']:.3f} s = "
           f"{w1['r_time'] / w1['cat']:.2f} (target 3)  {verdict(w1['r_time'] <= 3 * w1['cat'])}")
     print(f"W1 peak memory against input size: {w1['r_mem']:.1f} MB / {w1['size']:.1f} MB = "
           f"{w1['r_mem'] / w1['size']:.2f} (target 8)  {verdict(w1['r_mem'] <= 8 * w1['size'])}")
