@@ -102,11 +102,7 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
     });
   };
   // A block's lines are never empty, so each line feed starts a row.
-  std::size_t sorszam = 0;
-  jelenkent<'\n'>(sorok.data(), sorok.data(), sorok.data() + sorok.size(), [&sorszam](const char*) {
-    ++sorszam;
-    return true;
-  });
+  const std::size_t sorszam = jelSzam<'\n'>(sorok);
   eredmeny.adatsorok = adatsorTar(forras, sorszam, sorszam);
   return eredmeny;
 }

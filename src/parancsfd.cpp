@@ -34,13 +34,7 @@ void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide) {
 // Every piece holds one value more than it has commas.
 std::size_t ertekSzam(adatsor sor) {
   std::size_t db = sor.size();
-  for (const std::string_view darab : sor) {
-    const char* const eleje = darab.data();
-    jelenkent<','>(eleje, eleje, eleje + darab.size(), [&db](const char*) {
-      ++db;
-      return true;
-    });
-  }
+  for (const std::string_view darab : sor) db += jelSzam<','>(darab);
   return db;
 }
 
@@ -149,8 +143,8 @@ class adatsorSzamlalo {
     const std::size_t n = e.size();
     std::uint64_t h = n;
     if (n >= 8) {
-      for (std::size_t i = 0; i + 8 < n; i += 8) h = (h ^ betuk(p + i, 8)) * 0x9e3779b97f4a7c15u;
-      return h ^ betuk(p + n - 8, 8);
+      for (std::size_t i = 0; i + 8 < n; i += 8) h = (h ^ szoOlvas(p + i)) * 0x9e3779b97f4a7c15u;
+      return h ^ szoOlvas(p + n - 8);
     }
     if (n >= 4) return h ^ (betuk(p, 4) << 32 | betuk(p + n - 4, 4));
     if (n > 0) return h ^ (betuk(p, 1) << 16 | betuk(p + n / 2, 1) << 8 | betuk(p + n - 1, 1));
@@ -188,20 +182,19 @@ class adatsorSzamlalo {
       const rekesz& r = rekeszek_[h & maszk_];
       return r.sor != kUres && r.ujjlenyomat == ujjlenyomat(h) ? &r : nullptr;
     };
+    // The same for the row `tav` steps behind step k, when there is one.
+    const auto parjaHatrebb = [&](std::size_t k, std::size_t tav) -> const rekesz* {
+      return k >= tav && k - tav < n ? parja(hasitasok[(k - tav) % kRekesz]) : nullptr;
+    };
     const auto elokeszit = [&](std::size_t k) {
       if (k < n) {
         const std::uint64_t h = hasitas(sorok[sorszam(k)]);
         hasitasok[k % kRekesz] = h;
         elore(&rekeszek_[h & maszk_]);
       }
-      if (k >= kRekesz - kSor && k - (kRekesz - kSor) < n) {
-        if (const rekesz* r = parja(hasitasok[(k - (kRekesz - kSor)) % kRekesz]))
-          elore(sorok_[r->sor].data());
-      }
-      if (k >= kRekesz - kSzoveg && k - (kRekesz - kSzoveg) < n) {
-        const rekesz* r = parja(hasitasok[(k - (kRekesz - kSzoveg)) % kRekesz]);
-        if (r != nullptr && !sorok_[r->sor].empty()) elore(sorok_[r->sor].front().data());
-      }
+      if (const rekesz* r = parjaHatrebb(k, kRekesz - kSor)) elore(sorok_[r->sor].data());
+      const rekesz* r = parjaHatrebb(k, kRekesz - kSzoveg);
+      if (r != nullptr && !sorok_[r->sor].empty()) elore(sorok_[r->sor].front().data());
     };
     for (std::size_t k = 0; k < kRekesz; ++k) elokeszit(k);
     for (std::size_t k = 0; k < n; ++k) {
@@ -556,14 +549,12 @@ std::vector<parancsfd::oszlopHely> parancsfd::parlist_keszit(std::string_view li
 tabla parancsfd::project_v(const tabla& a, std::string_view lista) {
   tabla eredmeny{a.nev + " PROJECT " + lista, {}, {}};
   const auto helyek = std::make_shared<const std::vector<oszlopHely>>(parlist_keszit(lista, a));
-  std::size_t kell = 0;  // the values a row must have
   for (const oszlopHely& h : *helyek) {
     eredmeny.cimkek.push_back(a.cimkek[static_cast<std::size_t>(h.hely)]);
-    kell = std::max(kell, static_cast<std::size_t>(h.hely) + 1);
   }
   std::size_t sorok = 0;
   a.adatsorok.bejar([&](adatsor sor) {
-    const std::size_t db = kell == 0 ? 0 : ertekSzam(sor);
+    const std::size_t db = helyek->empty() ? 0 : ertekSzam(sor);
     for (const oszlopHely& h : *helyek) {
       if (static_cast<std::size_t>(h.hely) >= db) rovidAdatsor(h.nev, a, sorok, db);
     }

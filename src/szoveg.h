@@ -58,6 +58,18 @@ void jelenkent(const char* eleje, const char* p, const char* vege, F f) {
   }
 }
 
+// How many `kJel` the text holds.
+template <char kJel>
+std::size_t jelSzam(std::string_view szoveg) {
+  std::size_t db = 0;
+  const char* const eleje = szoveg.data();
+  jelenkent<kJel>(eleje, eleje, eleje + szoveg.size(), [&db](const char*) {
+    ++db;
+    return true;
+  });
+  return db;
+}
+
 // The first `kJel` (a comma, a line feed) in [p, vege), or `vege` when there
 // is none; the text from `eleje` (at or before p) may be read.
 template <char kJel>

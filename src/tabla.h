@@ -9,7 +9,6 @@
 // relation of a million rows costs one or two arrays, not a million values.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <iterator>

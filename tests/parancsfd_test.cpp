@@ -221,29 +221,36 @@ tabla veletlenTabla(std::mt19937& gen, std::vector<sor>& sorok) {
   return t;
 }
 
-TEST(MinusV, SameRowsAndOrderAsSearchingTheFirstOperand) {
-  std::mt19937 gen(12345);
+// Calls proba(a, as, b, bs) for 300 random pairs of relations and their rows.
+template <class F>
+void veletlenParok(std::uint32_t mag, F proba) {
+  std::mt19937 gen(mag);
   for (int kor = 0; kor < 300; ++kor) {
+    SCOPED_TRACE("kor " + std::to_string(kor));
     std::vector<sor> as;
     std::vector<sor> bs;
     const tabla a = veletlenTabla(gen, as);
     const tabla b = veletlenTabla(gen, bs);
-    ASSERT_EQ(sorai(parancsfd::minus_v(a, b)), kereseskivonas(as, bs)) << "kor " << kor;
+    proba(a, as, b, bs);
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
+TEST(MinusV, SameRowsAndOrderAsSearchingTheFirstOperand) {
+  veletlenParok(12345, [](const tabla& a, const std::vector<sor>& as, const tabla& b,
+                          const std::vector<sor>& bs) {
+    ASSERT_EQ(sorai(parancsfd::minus_v(a, b)), kereseskivonas(as, bs));
+  });
+}
+
 TEST(And, SameAsTheDifferenceOfTheDifference) {
-  std::mt19937 gen(54321);
-  for (int kor = 0; kor < 300; ++kor) {
-    std::vector<sor> as;
-    std::vector<sor> bs;
-    const tabla a = veletlenTabla(gen, as);
-    const tabla b = veletlenTabla(gen, bs);
-    const tabla es = parancsfd::AND(a, b);
-    const tabla ketszer = parancsfd::minus_v(a, parancsfd::minus_v(a, b));
-    ASSERT_EQ(es.nev, ketszer.nev);
-    ASSERT_EQ(sorai(es), sorai(ketszer)) << "kor " << kor;
-  }
+  veletlenParok(
+      54321, [](const tabla& a, const std::vector<sor>&, const tabla& b, const std::vector<sor>&) {
+        const tabla es = parancsfd::AND(a, b);
+        const tabla ketszer = parancsfd::minus_v(a, parancsfd::minus_v(a, b));
+        ASSERT_EQ(es.nev, ketszer.nev);
+        ASSERT_EQ(sorai(es), sorai(ketszer));
+      });
 }
 
 TEST(ProductV, PairsEveryRowUnderBothHeaders) {
