@@ -64,11 +64,21 @@ void fileStringbe::blokkokraBont() {
     }
     // An empty line right after another (or as line 3) ends the reading.
     if (elso.empty()) return false;
-    blokkok_.push_back(atfogo(elso, utolso));
+    blokkok_.push_back(blokkSzoveg(elso, utolso));
     elso = {};
     return true;
   });
-  if (!elso.empty()) blokkok_.push_back(atfogo(elso, utolso));
+  if (!elso.empty()) blokkok_.push_back(blokkSzoveg(elso, utolso));
+}
+
+// The block is cut into lines again when its relation is made, so it ends
+// where its last line did in the file: with the carriage return that line
+// lost, if any, so that it loses that one and no other.
+fileStringbe::blokk fileStringbe::blokkSzoveg(std::string_view elso,
+                                              std::string_view utolso) const {
+  const char* const vege = utolso.data() + utolso.size();
+  const bool levagott = vege != tartalom_.data() + tartalom_.size() && *vege == '\r';
+  return atfogo(elso, {utolso.data(), utolso.size() + (levagott ? 1 : 0)});
 }
 
 const tablak& fileStringbe::atalakit(std::string& parancs) {

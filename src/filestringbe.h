@@ -45,6 +45,7 @@ class fileStringbe {
 
  private:
   void blokkokraBont();
+  blokk blokkSzoveg(std::string_view elso, std::string_view utolso) const;
 
   std::string fajlnev_;
   nagyTomb<char> puffer_;

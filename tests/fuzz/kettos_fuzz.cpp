@@ -1,0 +1,30 @@
+// Differential fuzz target: the program and the word-for-word evaluator on
+// the same input must give the same report, or an error of the same kind at
+// the same piece of the query. An input whose first byte is even is a whole
+// input file as it is; otherwise the bytes after it steer the generator of
+// well-formed and nearly well-formed inputs.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <span>
+#include <string>
+
+#include "bemenetgyarto.h"
+#include "kettos.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
+  if (meret == 0) return 0;
+  const std::span<const std::uint8_t> bajtok(adat + 1, meret - 1);
+  std::string fajl;
+  if (adat[0] % 2 == 0) {
+    fajl.assign(bajtok.begin(), bajtok.end());
+  } else {
+    dontesek d(bajtok);
+    fajl = bemenetGyart(d);
+  }
+  const std::string kulonbseg = elteres(fajl, std::size_t{32} << 20);
+  if (kulonbseg.empty()) return 0;
+  std::cerr << "the evaluators disagree on this input:\n" << fajl << "\n" << kulonbseg << "\n";
+  std::abort();
+}

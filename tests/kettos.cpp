@@ -1,0 +1,48 @@
+#include "kettos.h"
+
+#include <new>
+#include <sstream>
+
+#include "filestringbe.h"
+#include "hiba.h"
+#include "jelentes.h"
+#include "parancsfd.h"
+
+namespace {
+
+std::string elsoSor(const std::string& szoveg) { return szoveg.substr(0, szoveg.find('\n')); }
+
+std::string leiras(const kimenetel& k) {
+  static const char* const kFajtak[] = {"report", "error", "given up"};
+  return std::string(kFajtak[k.mi]) + ":\n" + k.szoveg;
+}
+
+}  // namespace
+
+kimenetel valodiFuttat(const std::string& fajl, std::size_t keret) {
+  std::istringstream bemenet(fajl);
+  fileStringbe olvaso("");
+  if (!olvaso.beolvas(bemenet)) return {kimenetel::hiba, "Hibas fajl!"};
+  std::string parancs;
+  const tablak& t = olvaso.atalakit(parancs);
+  try {
+    const parancsfd::tablaPtr eredmeny = parancsfd(t, parancs, keret).start();
+    std::ostringstream jelentes;
+    if (!jelentesKiir(parancs, t, *eredmeny, jelentes)) return {kimenetel::hiba, "write failed"};
+    return {kimenetel::jelentes, jelentes.str()};
+  } catch (const hiba& h) {
+    const std::string sor = elsoSor(h.what());
+    if (sor.starts_with("Tul nagy eredmeny:")) return {kimenetel::kihagyva, sor};
+    return {kimenetel::hiba, sor};
+  } catch (const std::bad_alloc&) {
+    return {kimenetel::kihagyva, "Keves a memoria!"};
+  }
+}
+
+std::string elteres(const std::string& fajl, std::size_t keret) {
+  const kimenetel valodi = valodiFuttat(fajl, keret);
+  if (valodi.mi == kimenetel::kihagyva) return {};
+  const kimenetel szoszerinti = szoszerintiFuttat(fajl);
+  if (szoszerinti.mi == kimenetel::kihagyva || szoszerinti == valodi) return {};
+  return "relalg gave " + leiras(valodi) + "\nthe literal evaluator gave " + leiras(szoszerinti);
+}

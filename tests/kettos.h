@@ -1,0 +1,18 @@
+// Runs the program's evaluator and the word-for-word one (szoszerinti.h) on
+// the same input file, and says where they disagree.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "szoszerinti.h"
+
+// The program's reader, evaluator and report writer on `fajl`, with the
+// relations it builds limited to `keret` bytes. A result over that limit,
+// or beyond the memory there is, is given up (kihagyva).
+kimenetel valodiFuttat(const std::string& fajl, std::size_t keret);
+
+// Empty when both evaluators give the same report byte for byte, or an
+// error of the same kind at the same piece of the query, or when either gave
+// up; otherwise what each gave.
+std::string elteres(const std::string& fajl, std::size_t keret);
