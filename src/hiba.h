@@ -19,7 +19,9 @@ class hiba : public std::exception {
   hiba(std::string_view mondat, std::string_view parancs, std::string_view resz,
        std::string_view tovabbi = {});
 
-  // Every line of the message, each ended by a line feed.
+  // Every line of the message, each ended by a line feed. A query may hold
+  // NUL bytes: print `uzenet`, which keeps them, not `what`, which stops at one.
+  const std::string& uzenet() const noexcept { return szoveg_; }
   const char* what() const noexcept override { return szoveg_.c_str(); }
 
  private:

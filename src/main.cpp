@@ -146,7 +146,7 @@ int main(int argc, char* argv[]) {
   try {
     return futtat(argv[1], argv[2]);
   } catch (const hiba& h) {
-    std::cerr << h.what() << std::flush;
+    std::cerr << h.uzenet() << std::flush;
   } catch (const std::bad_alloc&) {
     std::cerr << "Keves a memoria!" << std::endl;
   }

@@ -26,6 +26,12 @@ TEST(Hiba, CaretsCountCharactersNotBytesAndKeepTabs) {
                "Ismeretlen tabla: Di\xc3\xa1k\n\tunion(Di\xc3\xa1k,Diak)\n\t      ^^^^\n");
 }
 
+TEST(Hiba, KeepsNulBytesOfTheQuery) {
+  const std::string parancs("union(\0R,S)", 11);
+  const hiba h("Ismeretlen tabla", parancs, std::string_view(parancs).substr(6, 2));
+  EXPECT_EQ(h.uzenet(), std::string("Ismeretlen tabla: \0R\nunion(\0R,S)\n      ^^\n", 42));
+}
+
 TEST(SzerkesztesiTavolsag, BoundedLevenshtein) {
   struct eset {
     std::string a;

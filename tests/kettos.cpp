@@ -31,7 +31,7 @@ kimenetel valodiFuttat(const std::string& fajl, std::size_t keret) {
     if (!jelentesKiir(parancs, t, *eredmeny, jelentes)) return {kimenetel::hiba, "write failed"};
     return {kimenetel::jelentes, jelentes.str()};
   } catch (const hiba& h) {
-    const std::string sor = elsoSor(h.what());
+    const std::string sor = elsoSor(h.uzenet());
     if (sor.starts_with("Tul nagy eredmeny:")) return {kimenetel::kihagyva, sor};
     return {kimenetel::hiba, sor};
   } catch (const std::bad_alloc&) {

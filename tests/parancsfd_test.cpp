@@ -40,7 +40,7 @@ std::string kiertekel(const std::string& fajl, std::size_t keret = parancsfd::kK
   try {
     return szovegkent(*parancsfd(*b.tablak, b.parancs, keret).start());
   } catch (const hiba& h) {
-    return h.what();
+    return h.uzenet();
   }
 }
 

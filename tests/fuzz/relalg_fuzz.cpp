@@ -40,7 +40,7 @@ kimenetel futtat(const std::string& fajl) {
     if (!jelentesKiir(parancs, t, *eredmeny, jelentes)) return {false, "Hibas kimeneti fajl!"};
     return {true, jelentes.str()};
   } catch (const hiba& h) {
-    return {false, h.what()};
+    return {false, h.uzenet()};
   } catch (const std::bad_alloc&) {
     return {false, "Keves a memoria!"};
   }
