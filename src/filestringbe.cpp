@@ -97,14 +97,14 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
   });
   const std::size_t zarojel = fejlec.find('(');
   tabla eredmeny;
-  eredmeny.nev = fejlec.substr(0, zarojel);
+  eredmeny.nev = std::string(fejlec.substr(0, zarojel));
   // The closing character is dropped by position, whatever it is.
   const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
   const std::size_t vege = fejlec.size() - 1;
   eredmeny.cimkek = cimkeAlakit(eleje < vege ? fejlec.substr(eleje, vege - eleje) : "");
   // The rows are cut when the query first reads them; a relation it never
   // reads is written to the report straight from its lines.
-  const auto forras = [sorok](const adatsorTar::sorFogado& f) {
+  const auto keszito = [sorok](const sorForras::sorFogado& f) {
     bool fejlecSor = true;
     soronkent(sorok, [&f, &fejlecSor](const std::string_view& sor) {
       if (!std::exchange(fejlecSor, false)) f(adatsorElemAlakit(sor));
@@ -113,7 +113,7 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
   };
   // A block's lines are never empty, so each line feed starts a row.
   const std::size_t sorszam = jelSzam<'\n'>(sorok);
-  eredmeny.adatsorok = adatsorTar(forras, sorszam, sorszam);
+  eredmeny.adatsorok = adatsorTar(sorForras(keszito, sorszam, sorszam));
   return eredmeny;
 }
 

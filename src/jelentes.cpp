@@ -11,85 +11,37 @@ namespace {
 
 constexpr std::size_t kPufferMeret = std::size_t{1} << 20;
 
-// A short value is copied as one eight-byte word; the bytes past its end are
-// overwritten by what follows. Room for a row includes this much more.
-constexpr std::size_t kRahagyas = 8;
+// Writes straight into memory that has room for the row (see sorLegfeljebb).
+struct mutatoIro {
+  char* hova;
 
-// Copies the `n` bytes at `p`; `vege` ends the text they are in.
-char* masol(const char* p, std::size_t n, const char* vege, char* hova) {
-  if (n == 0) return hova;
-  if (n <= kRahagyas && vege - p >= static_cast<std::ptrdiff_t>(kRahagyas)) {
-    std::memcpy(hova, p, kRahagyas);
-    return hova + n;
+  void ir(char c) { *hova++ = c; }
+  // A short value is copied as one word when its piece's text lets it be read.
+  void ir(std::string_view szoveg, const char* olvashatoVege) {
+    const char* const p = szoveg.data();
+    const std::size_t n = szoveg.size();
+    if (n == 0) return;
+    if (n <= kRahagyas && olvashatoVege - p >= static_cast<std::ptrdiff_t>(kRahagyas)) {
+      std::memcpy(hova, p, kRahagyas);
+    } else {
+      std::memcpy(hova, p, n);
+    }
+    hova += n;
   }
-  return std::copy_n(p, n, hova);
-}
-
-// Writes the value [eleje, vege) by the value rule; `szovegVege` ends the
-// text it is in.
-char* ertekKiir(const char* eleje, const char* vege, const char* szovegVege, char* hova) {
-  const std::string_view ertek = idezojelNelkul({eleje, static_cast<std::size_t>(vege - eleje)});
-  const bool csupasz = csupaszKiirhato(ertek);
-  if (!csupasz) *hova++ = '\'';
-  hova = masol(ertek.data(), ertek.size(), szovegVege, hova);
-  if (!csupasz) *hova++ = '\'';
-  return hova;
-}
-
-// Writes the values of one piece of a row, in one pass over its text.
-char* darabKiir(std::string_view darab, char* hova) {
-  const char* const vege = darab.data() + darab.size();
-  const char* ertek = darab.data();
-  jelenkent<','>(darab.data(), darab.data(), vege, [&](const char* vesszo) {
-    hova = ertekKiir(ertek, vesszo, vege, hova);
-    *hova++ = ',';
-    ertek = vesszo + 1;
-    return true;
-  });
-  return ertekKiir(ertek, vege, vege, hova);
-}
-
-// The most a row can take written out: each value may gain two quotes (a
-// piece of n bytes holds at most n + 1 values), and commas join the pieces.
-std::size_t legfeljebb(adatsor sor) {
-  std::size_t n = sor.size() + 1 + kRahagyas;
-  for (const std::string_view darab : sor) n += 3 * darab.size() + 2;
-  return n;
-}
-
-// A row too long for the buffer goes out value by value.
-void hosszuSorKiir(adatsor sor, kimenet& ki) {
-  const char* elvalaszto = "";
-  for (ertekBejaro e(sor); !e.vege(); e.lep()) {
-    ki.ir(elvalaszto);
-    elvalaszto = ",";
-    const bool csupasz = csupaszKiirhato(*e);
-    if (!csupasz) ki.ir('\'');
-    ki.ir(*e);
-    if (!csupasz) ki.ir('\'');
-  }
-  ki.ir('\n');
-}
-
-// Writes one row and its line feed; there must be room for legfeljebb(sor).
-char* sorIr(adatsor sor, char* hova) {
-  for (std::size_t i = 0; i < sor.size(); ++i) {
-    if (i > 0) *hova++ = ',';
-    hova = darabKiir(sor[i], hova);
-  }
-  *hova++ = '\n';
-  return hova;
-}
+};
 
 // Millions of short rows make a large report: each is written straight into
-// the buffer, with one check for room.
-void sorKiir(adatsor sor, kimenet& ki) {
-  char* hova = ki.szabad(legfeljebb(sor));
+// the buffer, with one check for room; a row too long for it goes out value
+// by value.
+void sorIr(adatsor sor, kimenet& ki) {
+  char* hova = ki.szabad(sorLegfeljebb(sor));
   if (hova == nullptr) {
-    hosszuSorKiir(sor, ki);
+    sorKiir(sor, ki);
     return;
   }
-  ki.beir(sorIr(sor, hova));
+  mutatoIro iro{hova};
+  sorKiir(sor, iro);
+  ki.beir(iro.hova);
 }
 
 // The rows of a relation as the report writes them, for a report that
@@ -107,14 +59,16 @@ megirtSorok sorokSzovege(const adatsorTar& sorok) {
       reszek.back().resize(static_cast<std::size_t>(hova - reszek.back().data()));
   };
   sorok.bejar([&](adatsor sor) {
-    const std::size_t kell = legfeljebb(sor);
+    const std::size_t kell = sorLegfeljebb(sor);
     if (static_cast<std::size_t>(vege - hova) < kell) {
       lezar();
       reszek.emplace_back(std::max(kell, kReszMeret));
       hova = reszek.back().data();
       vege = hova + reszek.back().size();
     }
-    hova = sorIr(sor, hova);
+    mutatoIro iro{hova};
+    sorKiir(sor, iro);
+    hova = iro.hova;
   });
   lezar();
   return reszek;
@@ -122,7 +76,7 @@ megirtSorok sorokSzovege(const adatsorTar& sorok) {
 
 // Writes one relation; its rows are `megirt` where they are already written.
 void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt) {
-  ki.ir(t.nev);
+  t.nev.darabonkent([&ki](std::string_view darab) { ki.ir(darab); });
   ki.ir('(');
   for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
     if (i > 0) ki.ir(", ");
@@ -134,7 +88,7 @@ void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt) {
   if (megirt != nullptr) {
     for (const nagyTomb<char>& resz : *megirt) ki.ir({resz.data(), resz.size()});
   } else {
-    t.adatsorok.bejar([&ki](adatsor sor) { sorKiir(sor, ki); });
+    t.adatsorok.bejar([&ki](adatsor sor) { sorIr(sor, ki); });
   }
   ki.ir('\n');
 }

@@ -30,6 +30,8 @@ class kimenet {
     if (hely_ == vege_) atad({});
     *hely_++ = c;
   }
+  // For the value writer (see ertekKiir): nothing past the text is read here.
+  void ir(std::string_view szoveg, const char*) { ir(szoveg); }
 
   // Room for `n` bytes to be written straight into the buffer, or nullptr
   // when there is not that much; `beir` takes the bytes written.

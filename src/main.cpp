@@ -1,5 +1,8 @@
 #include "main.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -8,7 +11,6 @@
 #include <new>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -16,6 +18,7 @@
 #include "hiba.h"
 #include "jelentes.h"
 #include "parancsfd.h"
+#include "rendszerkeret.h"
 
 namespace {
 
@@ -31,6 +34,17 @@ bool kozvetlenulIr(const fs::path& utvonal, const std::string& parancs, const ta
   const bool siker = jelentesKiir(parancs, bemenet, eredmeny, ki);
   ki.close();
   return siker && !ki.fail();
+}
+
+// Asks the system to put the file (or folder) at `utvonal` on the disk now:
+// a report renamed into place before its bytes are there could be found
+// empty after a power cut. Returns false when it cannot.
+bool lemezre(const fs::path& utvonal) {
+  const int fd = ::open(utvonal.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool siker = ::fsync(fd) == 0;
+  ::close(fd);
+  return siker;
 }
 
 // A new, empty file of our own beside `cel`, or nothing when the folder
@@ -96,27 +110,18 @@ bool jelentesIr(const char* utvonal, const std::string& parancs, const tablak& b
     fs::permissions(*ideiglenes, allapot.permissions(), hiba);
     siker = !hiba;
   }
+  siker = siker && lemezre(*ideiglenes);
   if (siker) {
     fs::rename(*ideiglenes, cel, hiba);
     siker = !hiba;
   }
-  if (!siker) fs::remove(*ideiglenes, hiba);
-  return siker;
-}
-
-// The memory the query may still use: a quarter of what the system reports
-// free. The budget counts every relation built, even those freed since, so
-// it errs on the safe side; no limit where the system reports nothing.
-std::size_t memoriaKeret() {
-  std::ifstream meminfo("/proc/meminfo");
-  std::string sor;
-  while (std::getline(meminfo, sor)) {
-    std::istringstream mezok(sor);
-    std::string kulcs;
-    std::size_t kilobajt = 0;
-    if (mezok >> kulcs >> kilobajt && kulcs == "MemAvailable:") return kilobajt / 4 * 1024;
+  if (!siker) {
+    fs::remove(*ideiglenes, hiba);
+    return false;
   }
-  return parancsfd::kKorlatlan;
+  // The new name is an entry of the folder: it is on the disk with it.
+  lemezre(cel.parent_path().empty() ? fs::path(".") : cel.parent_path());
+  return true;
 }
 
 }  // namespace
@@ -129,7 +134,7 @@ int futtat(const char* bemenetUtvonal, const char* jelentesUtvonal) {
   }
   std::string parancs;
   const tablak& bemenet = olvaso.atalakit(parancs);
-  parancsfd kiertekelo(bemenet, parancs, memoriaKeret());
+  parancsfd kiertekelo(bemenet, parancs, legszukebbKeret(rendszerHatarok()));
   const parancsfd::tablaPtr eredmeny = kiertekelo.start();
   if (!jelentesIr(jelentesUtvonal, parancs, bemenet, *eredmeny)) {
     std::cerr << "Hibas kimeneti fajl!" << std::endl;

@@ -9,20 +9,21 @@
 // Errors are thrown as `hiba`.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "keret.h"
+#include "kivalasztas.h"
 #include "tabla.h"
 
 class parancsfd {
  public:
-  // A relation of the input (not owned) or one an operator built.
-  using tablaPtr = std::shared_ptr<const tabla>;
+  using tablaPtr = ::tablaPtr;
 
   // The call-form split of keyword(first,second).
   struct hivas {
@@ -42,12 +43,11 @@ class parancsfd {
   // More calls (operators, conditions, negations) around a piece of the
   // query than this is an error.
   static constexpr std::size_t kMaxMelyseg = 10000;
-  static constexpr std::size_t kKorlatlan = static_cast<std::size_t>(-1);
 
   // REQUIRES: `t` outlives the evaluator. The relations the query builds may
-  // take at most `keret` bytes together; a query that would need more is an
+  // take at most `k` bytes together; a query that would need more is an
   // error before it is built.
-  parancsfd(const tablak& t, std::string parancs, std::size_t keret = kKorlatlan);
+  parancsfd(const tablak& t, std::string parancs, keret k = {});
 
   // Evaluates the query. Throws `hiba` when it cannot be evaluated.
   tablaPtr start();
@@ -60,27 +60,57 @@ class parancsfd {
   static tabla union_v(const tabla& a, const tabla& b);
   static tabla minus_v(const tabla& a, const tabla& b);
   static tabla product_v(const tabla& a, const tabla& b);
-  // The connectives on the relations their operands selected: AND is
-  // minus(r1, minus(r1, r2)), OR is union(r1, r2).
-  static tabla AND(const tabla& r1, const tabla& r2);
-  static tabla OR(const tabla& r1, const tabla& r2);
   static std::vector<std::ptrdiff_t> cimkeben_int_helyek(const std::vector<cimke>& cimkek);
-  // True when `bal` comes strictly before `jobb`: the first differing column
-  // decides, the "int" columns of `int_helyek` by number, others by bytes.
+  // True when `bal` comes strictly before `jobb` in union's row order.
   static bool LT_ase(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& int_helyek);
-  // The pieces of the row `bal` followed by `jobb`, in `ide`.
-  static void adatsorOssze(adatsor bal, adatsor jobb, std::vector<std::string_view>& ide);
   static std::ptrdiff_t hanyadik_cimke(std::string_view nev, const std::vector<cimke>& cimkek);
+
+  using kivalasztasPtr = kivalasztas::ptr;
+
+  // The conditions (see feltetelek.h): what each selects from r. They are
+  // the members the table of conditions names.
+  kivalasztasPtr EQ(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr NEQ(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr LT(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr LTE(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr GT(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr GTE(std::string_view x, std::string_view y, const tabla& r);
+  // AND is minus(r1, minus(r1, r2)), OR is union(r1, r2).
+  kivalasztasPtr AND(const kivalasztasPtr& r1, const kivalasztasPtr& r2);
+  kivalasztasPtr OR(const kivalasztasPtr& r1, const kivalasztasPtr& r2);
+  // The keyword of the opposite condition.
+  static std::string_view NOT(std::string_view kulcsszo);
 
  private:
   // The pieces of text handed to the methods below are views into parancs_.
+
+  // What an operator is handed: its operands, done, and its own text.
+  struct operandusok {
+    const tabla& a;
+    const tabla* b;            // the second relation, for union, minus and product
+    std::string_view masodik;  // the second operand as text
+    std::string_view szoveg;   // the whole call
+    std::size_t melyseg;       // the calls around it
+  };
+  // What an operator's result will take: bytes to count, and its name's length.
+  struct becsles {
+    std::size_t bajt;
+    std::size_t nevHossz;
+  };
+  struct muvelet {
+    std::string_view kulcsszo;
+    std::size_t operandusSzam;  // relations it takes: 1 or 2
+    becsles (*becslo)(const operandusok& o);
+    tablaPtr (*vegrehajt)(parancsfd& p, const operandusok& o);
+  };
+  static const std::array<muvelet, 6> kMuveletek;
+  static const muvelet* muveletKeres(std::string_view kulcsszo);
 
   // A piece of the query by position: equal texts elsewhere are other pieces.
   using darabKulcs = std::pair<const char*, std::size_t>;
   static darabKulcs kulcs(std::string_view darab) { return {darab.data(), darab.size()}; }
 
   tablaPtr pdarabolo(std::string_view gyoker);
-  static std::size_t operandusSzam(std::string_view kulcsszo);
   tablaPtr lepes(std::string_view szoveg, const hivas& h, std::size_t melyseg);
   const tabla* tablakereso(std::string_view nev) const;
 
@@ -89,43 +119,15 @@ class parancsfd {
   std::vector<std::string_view> nevvago_rn(std::string_view szoveg);
   std::vector<oszlopHely> parlist_keszit(std::string_view lista, const tabla& a);
 
-  // What a condition selected from the relation of its select; see the
-  // definition.
-  struct kivalasztas;
-  using kivalasztasPtr = std::shared_ptr<kivalasztas>;
-
   // `melyseg` is the nesting of the select itself.
   tablaPtr select_v(const tabla& r, std::string_view feltetel, std::size_t melyseg);
   kivalasztasPtr select_kif_ert(const tabla& r, std::string_view feltetel, std::size_t melyseg);
-  // AND or OR of two selections.
-  static kivalasztasPtr osszekot(std::string_view k, const kivalasztasPtr& r1,
-                                 const kivalasztasPtr& r2);
-  // The rows of a selection, built from its operands' rows where it needs them.
-  static tablaPtr kifejt(const kivalasztasPtr& gyoker, const tabla& r);
-  // The keyword of the opposite condition.
-  static std::string_view NOT(std::string_view kulcsszo);
-  kivalasztasPtr hasonlitas(std::string_view k, const hivas& h, std::string_view feltetel,
-                            const tabla& r);
-  kivalasztasPtr EQ(std::string_view x, std::string_view y, const tabla& r);
-  kivalasztasPtr NEQ(std::string_view x, std::string_view y, const tabla& r);
-  kivalasztasPtr LT(std::string_view x, std::string_view y, const tabla& r);
-  kivalasztasPtr LTE(std::string_view x, std::string_view y, const tabla& r);
-  kivalasztasPtr GT(std::string_view x, std::string_view y, const tabla& r);
-  kivalasztasPtr GTE(std::string_view x, std::string_view y, const tabla& r);
-
-  // The rows of r whose values in the columns x,y names pass `megtart`, a
-  // test of two values.
-  template <class ertekTeszt>
-  kivalasztasPtr alapHasonlitas(std::string nev, std::string_view x, std::string_view y,
-                                const tabla& r, ertekTeszt megtart);
-  static std::string hasonlitasNev(std::string_view kulcsszo, std::string_view x,
-                                   std::string_view y, const tabla& r);
+  // The rows of r whose values in the columns x and y pass the test of the
+  // comparison `kulcsszo`, under its name.
+  kivalasztasPtr alapHasonlitas(std::string_view kulcsszo, std::string_view x, std::string_view y,
+                                const tabla& r);
   std::vector<oszlopHely> ketOszlop(std::string_view x, std::string_view y, const tabla& r);
   static hivas feltetelVag(std::string_view feltetel);
-
-  // Counts `bajt` more against the budget, or stops at `szoveg` when they
-  // would not fit.
-  void foglal(std::string_view szoveg, std::size_t bajt);
 
   [[noreturn]] void tulMely(std::string_view szoveg) const;
   [[noreturn]] void ismeretlenNev(std::string_view szoveg) const;
@@ -138,6 +140,5 @@ class parancsfd {
   const tablak& tablak_;
   std::string parancs_;
   std::map<darabKulcs, tablaPtr> kesz_;  // the pieces evaluated so far
-  std::size_t keret_;
-  std::size_t foglalt_ = 0;
+  memoriaKeret keret_;
 };

@@ -1,74 +1,24 @@
 // The records every unit shares: a relation is a name, its columns and a bag
-// of rows.
-//
-// A row is kept as written, not as values: a list of pieces of the input
-// file's text, each cut into values at every comma when read. A row of the
-// file is one piece, its line; a product row is the pieces of both rows; a
-// projected row is one piece per value. Pieces point into the input text,
-// which outlives every relation, so no operator copies a value's bytes and a
-// relation of a million rows costs one or two arrays, not a million values.
+// of rows (see adatsor.h). A relation of a million rows costs one or two
+// arrays of pieces, not a million values.
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <iterator>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "adatsor.h"
 #include "memoria.h"
-#include "szoveg.h"
+#include "nevlanc.h"
+#include "sorforras.h"
 
 struct cimke {
   std::string nev;
   std::string tipus;  // as written in the file; only "int" means anything
-};
-
-// The pieces of one row. Value i belongs to column i; a row may have fewer or
-// more values than the header has columns.
-using adatsor = std::span<const std::string_view>;
-
-// Walks the values of a row in order: every piece is cut at each comma, and
-// a value that starts with a quote loses its first and last character.
-class ertekBejaro {
- public:
-  explicit ertekBejaro(adatsor sor) : darab_(sor.data()), utolso_(sor.data() + sor.size()) {
-    if (darab_ == utolso_) return;
-    maradek_ = *darab_;
-    kivag();
-  }
-
-  bool vege() const { return darab_ == utolso_; }
-  // The value as the file has it, quotes included.
-  std::string_view nyers() const { return nyers_; }
-  std::string_view operator*() const { return idezojelNelkul(nyers_); }
-  void lep() {
-    if (vesszoVolt_) {
-      kivag();
-    } else if (++darab_ != utolso_) {
-      maradek_ = *darab_;
-      kivag();
-    }
-  }
-
- private:
-  void kivag() {
-    const char* const eleje = maradek_.data();
-    const auto vesszo = static_cast<std::size_t>(
-        jelKeres<','>(darab_->data(), eleje, eleje + maradek_.size()) - eleje);
-    vesszoVolt_ = vesszo < maradek_.size();
-    nyers_ = maradek_.substr(0, vesszo);
-    if (vesszoVolt_) maradek_.remove_prefix(vesszo + 1);
-  }
-
-  const std::string_view* darab_;
-  const std::string_view* utolso_;
-  std::string_view maradek_;  // the current piece after the current value
-  std::string_view nyers_;
-  bool vesszoVolt_ = false;  // the current value ended at a comma of its piece
 };
 
 // The rows of one relation, all their pieces in a single array. While every
@@ -105,17 +55,13 @@ class adatsorTar {
 
   adatsorTar() : t_(std::make_shared<tar>()) {}
 
-  // Takes the rows a source hands out, one at a time and in order.
-  using sorFogado = std::function<void(adatsor)>;
-  using sorForras = std::function<void(const sorFogado&)>;
   // Rows that `forras` makes whenever they are walked (see bejar), and that
-  // are kept only once a row is asked for by its number: `sorok` rows of
-  // `darabok` pieces in all. A relation of the file that the query never
-  // reads, or an operator's result that is only written, is never held.
-  adatsorTar(sorForras forras, std::size_t sorok, std::size_t darabok) : adatsorTar() {
+  // are kept only once a row is asked for by its number. A relation of the
+  // file that the query never reads, or an operator's result that is only
+  // written, is never held.
+  explicit adatsorTar(sorForras forras) : adatsorTar() {
+    t_->sorok = forras.sorok();
     t_->forras = std::move(forras);
-    t_->sorok = sorok;
-    t_->varDarabok = darabok;
   }
   // Rows are never copied: a relation that keeps another's rows shares them.
   adatsorTar(const adatsorTar&) = delete;
@@ -134,7 +80,7 @@ class adatsorTar {
   bool kesz() const { return !t_->forras; }
 
   std::size_t size() const { return t_->sorok; }
-  std::size_t darabSzam() const { return t_->forras ? t_->varDarabok : t_->darabok.size(); }
+  std::size_t darabSzam() const { return t_->forras ? t_->forras.darabok() : t_->darabok.size(); }
   bool empty() const { return size() == 0; }
   adatsor operator[](std::size_t i) const {
     if (t_->forras) epit();
@@ -152,7 +98,7 @@ class adatsorTar {
   template <class F>
   void bejar(F f) const {
     if (t_->forras) {
-      t_->forras([&f](adatsor sor) { f(sor); });
+      t_->forras.bejar([&f](adatsor sor) { f(sor); });
     } else {
       for (std::size_t i = 0; i < t_->sorok; ++i) f((*this)[i]);
     }
@@ -194,8 +140,7 @@ class adatsorTar {
     nagyTomb<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
     std::size_t szelesseg = 0;    // the pieces of every row, while all are alike
     std::size_t sorok = 0;
-    sorForras forras;            // rows still to be made, while set
-    std::size_t varDarabok = 0;  // their pieces
+    sorForras forras;  // rows still to be made, while set
   };
 
   explicit adatsorTar(std::shared_ptr<tar> t) : t_(std::move(t)) {}
@@ -204,20 +149,23 @@ class adatsorTar {
   // first read, through a store that is const.
   void epit() const {
     adatsorTar ide(t_);
-    const sorForras forras = std::exchange(t_->forras, nullptr);
-    const std::size_t sorok = std::exchange(t_->sorok, 0);
-    ide.reserve(sorok, t_->varDarabok);
-    forras([&ide](adatsor sor) { ide.push_back(sor); });
+    const sorForras forras = std::exchange(t_->forras, sorForras());
+    t_->sorok = 0;
+    ide.reserve(forras.sorok(), forras.darabok());
+    forras.bejar([&ide](adatsor sor) { ide.push_back(sor); });
   }
 
   std::shared_ptr<tar> t_;
 };
 
 struct tabla {
-  std::string nev;
+  nevLanc nev;
   std::vector<cimke> cimkek;
   adatsorTar adatsorok;
 };
 
 // The relations of the input file, in file order.
 using tablak = std::vector<tabla>;
+
+// A relation of the input (not owned) or one an operator built.
+using tablaPtr = std::shared_ptr<const tabla>;

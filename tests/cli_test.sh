@@ -44,8 +44,9 @@ if [ -w /dev/full ]; then
   expect 1 "Hibas kimeneti fajl!" "$work/in.txt" /dev/full
 fi
 
-# A result larger than the memory the run may use. The sanitizers reserve
-# more address space than any such limit allows, so they skip this.
+# A result larger than the process's address-space limit allows is refused
+# before it is built, and the message names that limit. The sanitizers
+# reserve more address space than any such limit allows, so they skip this.
 if [ -z "${SANITIZED:-}" ]; then
   {
     printf 'minus(product(R,R),R)\n\nR(a int)\n'
@@ -54,10 +55,15 @@ if [ -z "${SANITIZED:-}" ]; then
   printf 'keep me\n' >"$work/old.txt"
   (
     ulimit -v 300000
-    expect 1 "Keves a memoria!" "$work/huge.txt" "$work/old.txt"
+    "$relalg" "$work/huge.txt" "$work/old.txt" 2>"$work/stderr"
+    [ $? -eq 1 ] || fail "a result over the address-space limit did not fail"
+    [ "$(head -n 1 "$work/stderr")" = "Tul nagy eredmeny: product(R,R)" ] ||
+      fail "over the address-space limit: '$(head -n 1 "$work/stderr")'"
+    grep -q "MB (a folyamat cimterkorlatja alatt szabad memoria negyede)\.$" "$work/stderr" ||
+      fail "the message does not name the address-space limit: '$(tail -n 1 "$work/stderr")'"
     exit $failed
   ) || failed=1
-  [ "$(cat "$work/old.txt")" = "keep me" ] || fail "running out of memory changed the report"
+  [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a refused result changed the report"
 fi
 
 # The report is written beside itself and renamed into place: an existing

@@ -82,7 +82,7 @@ TEST(AdatsorElemAlakit, DataLineCuttingRules) {
 std::string attekintes(const tablak& t) {
   std::string s;
   for (const tabla& r : t) {
-    s += (s.empty() ? "" : " ") + r.nev + "/" + std::to_string(r.cimkek.size()) + "/" +
+    s += (s.empty() ? "" : " ") + r.nev.szoveg() + "/" + std::to_string(r.cimkek.size()) + "/" +
          std::to_string(r.adatsorok.size());
   }
   return s;

@@ -26,7 +26,7 @@ kimenetel valodiFuttat(const std::string& fajl, std::size_t keret) {
   std::string parancs;
   const tablak& t = olvaso.atalakit(parancs);
   try {
-    const parancsfd::tablaPtr eredmeny = parancsfd(t, parancs, keret).start();
+    const parancsfd::tablaPtr eredmeny = parancsfd(t, parancs, {keret, "a megadott keret"}).start();
     std::ostringstream jelentes;
     if (!jelentesKiir(parancs, t, *eredmeny, jelentes)) return {kimenetel::hiba, "write failed"};
     return {kimenetel::jelentes, jelentes.str()};

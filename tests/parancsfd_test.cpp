@@ -12,6 +12,8 @@
 
 #include "beolvasott.h"
 #include "hiba.h"
+#include "keret.h"
+#include "sormuveletek.h"
 #include "szoveg.h"
 
 namespace {
@@ -20,7 +22,7 @@ using sor = std::vector<std::string_view>;
 
 // "nev(c t, ...)" then one line per row, values joined by ",".
 std::string szovegkent(const tabla& t) {
-  std::string s = t.nev + "(";
+  std::string s = t.nev.szoveg() + "(";
   for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
     s += (i > 0 ? ", " : "") + t.cimkek[i].nev + " " + t.cimkek[i].tipus;
   }
@@ -35,17 +37,17 @@ std::string szovegkent(const tabla& t) {
 
 // Reads an input file's text and evaluates its query: the result as text,
 // or the error message.
-std::string kiertekel(const std::string& fajl, std::size_t keret = parancsfd::kKorlatlan) {
+std::string kiertekel(const std::string& fajl, std::size_t keret = kKorlatlan) {
   const beolvasott b(fajl);
   try {
-    return szovegkent(*parancsfd(*b.tablak, b.parancs, keret).start());
+    return szovegkent(*parancsfd(*b.tablak, b.parancs, {keret, "a teszt kerete"}).start());
   } catch (const hiba& h) {
     return h.uzenet();
   }
 }
 
 std::string kiertekel(const std::string& parancs, const std::string& tablak,
-                      std::size_t keret = parancsfd::kKorlatlan) {
+                      std::size_t keret = kKorlatlan) {
   return kiertekel(parancs + "\n\n" + tablak, keret);
 }
 
@@ -210,7 +212,7 @@ std::vector<sor> sorai(const tabla& t) {
 tabla veletlenTabla(std::mt19937& gen, std::vector<sor>& sorok) {
   static constexpr std::array<std::string_view, 9> kErtekek = {
       "1", "01", "x", "'x'", "", "abcd", "'abcdefgh'", "abcdefgh", "abcdefghijklmnopq"};
-  tabla t{"T", {{"n", "int"}, {"s", "str"}}, {}};
+  tabla t{std::string("T"), {{"n", "int"}, {"s", "str"}}, {}};
   const std::size_t db = gen() % 40;
   for (std::size_t i = 0; i < db; ++i) {
     sor s;
@@ -243,12 +245,11 @@ TEST(MinusV, SameRowsAndOrderAsSearchingTheFirstOperand) {
   });
 }
 
-TEST(And, SameAsTheDifferenceOfTheDifference) {
+TEST(MetszetSorok, SameAsTheDifferenceOfTheDifference) {
   veletlenParok(
       54321, [](const tabla& a, const std::vector<sor>&, const tabla& b, const std::vector<sor>&) {
-        const tabla es = parancsfd::AND(a, b);
+        const tabla es{std::string("AND"), a.cimkek, metszetSorok(a, b)};
         const tabla ketszer = parancsfd::minus_v(a, parancsfd::minus_v(a, b));
-        ASSERT_EQ(es.nev, ketszer.nev);
         ASSERT_EQ(sorai(es), sorai(ketszer));
       });
 }
@@ -425,7 +426,7 @@ class feltetelProba {
 
   static tabla szur(const tabla& r, std::string_view k, const std::string& x, const std::string& y,
                     bool (*megtart)(std::string_view, std::string_view)) {
-    tabla eredmeny{r.nev + std::string(k) + "(" + x + "," + y + ")", r.cimkek, {}};
+    tabla eredmeny{r.nev.szoveg() + std::string(k) + "(" + x + "," + y + ")", r.cimkek, {}};
     const auto oszlop = [](const std::string& nev) {
       return static_cast<std::size_t>(nev[0] - 'a');
     };
@@ -455,7 +456,7 @@ class feltetelProba {
 // The name, then every row as written, quotes and all: which copy of a
 // value a result keeps shows.
 std::string nyersen(const tabla& t) {
-  std::string s = t.nev;
+  std::string s = t.nev.szoveg();
   for (const adatsor sor : t.adatsorok) {
     s += "\n";
     for (ertekBejaro e(sor); !e.vege(); e.lep()) (s += e.nyers()) += '|';
@@ -616,7 +617,8 @@ TEST(Robbanas, TooLargeResultsStopBeforeTheyAreBuilt) {
        {egymasba("union(", 40, "R", ")"), egymasba("product(R,", 30, "R", ")")}) {
     const std::string uzenet = kiertekel(parancs, r, keret);
     EXPECT_EQ(uzenet.substr(0, 19), "Tul nagy eredmeny: ") << parancs;
-    EXPECT_NE(uzenet.find(" MB kellene, a gepen 64 MB szabad.\n"), std::string::npos) << uzenet;
+    EXPECT_NE(uzenet.find(" MB kellene, a keret 64 MB (a teszt kerete).\n"), std::string::npos)
+        << uzenet;
   }
   EXPECT_EQ(kiertekel(egymasba("product(R,", 8, "R", ")"), r, keret).substr(0, 10), "R PRODUCT ");
 }

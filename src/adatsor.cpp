@@ -1,0 +1,48 @@
+#include "adatsor.h"
+
+#include <algorithm>
+
+std::size_t ertekSzam(adatsor sor) {
+  std::size_t db = 0;
+  for (ertekBejaro e(sor); !e.vege(); e.lep()) ++db;
+  return db;
+}
+
+void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide) {
+  ide.clear();
+  for (ertekBejaro e(sor); !e.vege(); e.lep()) ide.push_back(e.nyers());
+}
+
+bool egyenlo(adatsor a, adatsor b) {
+  ertekBejaro x(a);
+  ertekBejaro y(b);
+  for (; !x.vege() && !y.vege(); x.lep(), y.lep()) {
+    if (*x != *y) return false;
+  }
+  return x.vege() && y.vege();
+}
+
+ertekPar ketErtek(adatsor sor, std::size_t ha, std::size_t hb) {
+  // A comparison asks this of every row: the walk stops at the later value.
+  ertekPar par;
+  const std::size_t utolso = std::max(ha, hb);
+  std::size_t i = 0;
+  for (ertekBejaro e(sor); !e.vege(); e.lep(), ++i) {
+    if (i == ha) {
+      par.a = *e;
+      par.vanA = true;
+    }
+    if (i == hb) {
+      par.b = *e;
+      par.vanB = true;
+    }
+    if (i == utolso) break;
+  }
+  return par;
+}
+
+std::size_t sorLegfeljebb(adatsor sor) {
+  std::size_t n = sor.size() + 1 + kRahagyas;
+  for (const std::string_view darab : sor) n += 3 * darab.size() + 2;
+  return n;
+}

@@ -1,0 +1,114 @@
+// A row and its values: the one place that cuts a row into values, and the
+// one place that writes a value into the report.
+//
+// A row is kept as written, not as values: a list of pieces of the input
+// file's text, each cut into values at every comma when read. A row of the
+// file is one piece, its line; a product row is the pieces of both rows; a
+// projected row is one piece per value. Pieces point into the input text,
+// which outlives every relation, so no operator copies a value's bytes.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "szoveg.h"
+
+// The pieces of one row. Value i belongs to column i; a row may have fewer or
+// more values than the header has columns.
+using adatsor = std::span<const std::string_view>;
+
+// Walks the values of a row in order: every piece is cut at each comma, and
+// a value that starts with a quote loses its first and last character.
+class ertekBejaro {
+ public:
+  explicit ertekBejaro(adatsor sor) : darab_(sor.data()), utolso_(sor.data() + sor.size()) {
+    if (darab_ == utolso_) return;
+    maradek_ = *darab_;
+    kivag();
+  }
+
+  bool vege() const { return darab_ == utolso_; }
+  // The value as the file has it, quotes included.
+  std::string_view nyers() const { return nyers_; }
+  std::string_view operator*() const { return idezojelNelkul(nyers_); }
+  // Where the text of the current value's piece ends: bytes up to there may
+  // be read past the value.
+  const char* darabVege() const { return darab_->data() + darab_->size(); }
+  void lep() {
+    if (vesszoVolt_) {
+      kivag();
+    } else if (++darab_ != utolso_) {
+      maradek_ = *darab_;
+      kivag();
+    }
+  }
+
+ private:
+  void kivag() {
+    const char* const eleje = maradek_.data();
+    const auto vesszo = static_cast<std::size_t>(
+        jelKeres<','>(darab_->data(), eleje, eleje + maradek_.size()) - eleje);
+    vesszoVolt_ = vesszo < maradek_.size();
+    nyers_ = maradek_.substr(0, vesszo);
+    if (vesszoVolt_) maradek_.remove_prefix(vesszo + 1);
+  }
+
+  const std::string_view* darab_;
+  const std::string_view* utolso_;
+  std::string_view maradek_;  // the current piece after the current value
+  std::string_view nyers_;
+  bool vesszoVolt_ = false;  // the current value ended at a comma of its piece
+};
+
+std::size_t ertekSzam(adatsor sor);
+
+// The values of a row as written, quotes included, into `ide`.
+void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide);
+
+// Two rows of the same values, quotes aside.
+bool egyenlo(adatsor a, adatsor b);
+
+// The values at two positions of a row, found in one walk along it.
+struct ertekPar {
+  std::string_view a, b;
+  bool vanA = false;  // false: the row ends before that position
+  bool vanB = false;
+};
+ertekPar ketErtek(adatsor sor, std::size_t ha, std::size_t hb);
+
+// A value is copied into the report as one eight-byte word where it may be;
+// the bytes past its end are overwritten by what follows. Room for a row
+// includes this much more.
+inline constexpr std::size_t kRahagyas = 8;
+
+// Writes one value by the report's value rule: bare when it reads as a number
+// other than 0 or is exactly "0", otherwise between quotes, with nothing
+// inside escaped. `ki` takes ir(char) and ir(text, olvashatoVege), where
+// bytes up to `olvashatoVege` may be read past the text.
+template <class Ki>
+void ertekKiir(std::string_view nyers, const char* olvashatoVege, Ki& ki) {
+  const std::string_view ertek = idezojelNelkul(nyers);
+  const bool csupasz = csupaszKiirhato(ertek);
+  if (!csupasz) ki.ir('\'');
+  ki.ir(ertek, olvashatoVege);
+  if (!csupasz) ki.ir('\'');
+}
+
+// Writes a row's values, joined by commas, and a line feed.
+template <class Ki>
+void sorKiir(adatsor sor, Ki& ki) {
+  bool elso = true;
+  for (ertekBejaro e(sor); !e.vege(); e.lep()) {
+    if (!elso) ki.ir(',');
+    elso = false;
+    ertekKiir(e.nyers(), e.darabVege(), ki);
+  }
+  ki.ir('\n');
+}
+
+// The most sorKiir can write for a row, kRahagyas included: a piece of n
+// bytes holds at most n + 1 values, each of which may gain two quotes, and
+// commas join the pieces.
+std::size_t sorLegfeljebb(adatsor sor);

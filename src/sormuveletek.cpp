@@ -1,0 +1,126 @@
+#include "sormuveletek.h"
+
+#include <memory>
+#include <utility>
+
+#include "adatsorszamlalo.h"
+#include "keret.h"
+#include "szoveg.h"
+
+nevLanc muveletNev(const nevLanc& bal, std::string_view szo, const nevLanc& jobb) {
+  return nevLanc::osszefuz({bal, std::string(szo), jobb});
+}
+
+std::vector<std::ptrdiff_t> intHelyek(const std::vector<cimke>& cimkek) {
+  std::vector<std::ptrdiff_t> helyek;
+  for (std::size_t i = 0; i < cimkek.size(); ++i) {
+    if (cimkek[i].tipus == "int") helyek.push_back(static_cast<std::ptrdiff_t>(i));
+  }
+  return helyek;
+}
+
+bool sorElobb(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& intHelyek) {
+  auto kovetkezoInt = intHelyek.begin();
+  ertekBejaro b(bal);
+  ertekBejaro j(jobb);
+  for (std::ptrdiff_t oszlop = 0; !b.vege(); b.lep(), j.lep(), ++oszlop) {
+    if (j.vege()) return false;
+    while (kovetkezoInt != intHelyek.end() && *kovetkezoInt < oszlop) ++kovetkezoInt;
+    const bool szamkent = kovetkezoInt != intHelyek.end() && *kovetkezoInt == oszlop;
+    const std::strong_ordering sorrend =
+        szamkent ? szamOlvas(*b) <=> szamOlvas(*j) : (*b).compare(*j) <=> 0;
+    if (sorrend != 0) return sorrend < 0;
+  }
+  return false;
+}
+
+adatsorTar unionSorok(const tabla& a, const tabla& b) {
+  adatsorTar sorok;
+  sorok.reserve(a.adatsorok.size() + b.adatsorok.size(),
+                a.adatsorok.darabSzam() + b.adatsorok.darabSzam());
+  const std::vector<std::ptrdiff_t> szamok = intHelyek(a.cimkek);
+  const adatsorTar& as = a.adatsorok;
+  const adatsorTar& bs = b.adatsorok;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < as.size() || j < bs.size()) {
+    if (i < as.size() && (j == bs.size() || sorElobb(as[i], bs[j], szamok))) {
+      sorok.push_back(as[i++]);
+    } else if (j < bs.size() && (i == as.size() || sorElobb(bs[j], as[i], szamok))) {
+      sorok.push_back(bs[j++]);
+    } else if (egyenlo(as[i], bs[j])) {
+      sorok.push_back(bs[j++]);
+      ++i;
+    } else {
+      sorok.push_back(as[i++]);
+    }
+  }
+  return sorok;
+}
+
+// Walking a in order, a row goes while copies of it are left to take away.
+adatsorTar kulonbsegSorok(const tabla& a, const tabla& b) {
+  adatsorTar sorok;
+  sorok.reserve(a.adatsorok.size(), a.adatsorok.darabSzam());
+  adatsorSzamlalo kivonando(b.adatsorok);
+  kivonando.elveszMind(a.adatsorok, false, [&a, &sorok](std::size_t i, bool elvett) {
+    if (!elvett) sorok.push_back(a.adatsorok[i]);
+  });
+  return sorok;
+}
+
+// minus(r1, minus(r1, r2)) keeps the last min(m1, m2) copies of every row,
+// m1 and m2 being its copies in r1 and r2: the inner difference leaves the
+// last m1 - m2 copies, the outer removes that many from the front. Walking r1
+// from the end and keeping a copy while r2 has one to match finds the same
+// rows in a single difference-like pass.
+adatsorTar metszetSorok(const tabla& r1, const tabla& r2) {
+  adatsorTar sorok;
+  sorok.reserve(r1.adatsorok.size(), r1.adatsorok.darabSzam());
+  adatsorSzamlalo parok(r2.adatsorok);
+  std::vector<bool> marad(r1.adatsorok.size());
+  parok.elveszMind(r1.adatsorok, true, [&marad](std::size_t i, bool elvett) { marad[i] = elvett; });
+  for (std::size_t i = 0; i < marad.size(); ++i) {
+    if (marad[i]) sorok.push_back(r1.adatsorok[i]);
+  }
+  return sorok;
+}
+
+void adatsorOssze(adatsor bal, adatsor jobb, std::vector<std::string_view>& ide) {
+  ide.assign(bal.begin(), bal.end());
+  ide.insert(ide.end(), jobb.begin(), jobb.end());
+}
+
+adatsorTar szorzatSorok(const tabla& a, const tabla& b) {
+  const auto as = std::make_shared<const adatsorTar>(a.adatsorok.megosztott());
+  const auto bs = std::make_shared<const adatsorTar>(b.adatsorok.megosztott());
+  const auto keszito = [as, bs](const sorForras::sorFogado& f) {
+    std::vector<std::string_view> sor;
+    for (const adatsor bal : *as) {
+      for (const adatsor jobb : *bs) {
+        adatsorOssze(bal, jobb, sor);
+        f(sor);
+      }
+    }
+  };
+  return adatsorTar(sorForras(
+      keszito, szorzat(as->size(), bs->size()),
+      osszeg(szorzat(as->darabSzam(), bs->size()), szorzat(bs->darabSzam(), as->size()))));
+}
+
+adatsorTar vetitesSorok(const tabla& a, std::vector<std::size_t> helyek) {
+  const auto as = std::make_shared<const adatsorTar>(a.adatsorok.megosztott());
+  const auto hs = std::make_shared<const std::vector<std::size_t>>(std::move(helyek));
+  const auto keszito = [as, hs](const sorForras::sorFogado& f) {
+    std::vector<std::string_view> ertekek;
+    std::vector<std::string_view> sor;
+    as->bejar([&](adatsor eredeti) {
+      nyersErtekek(eredeti, ertekek);
+      // Each value becomes a piece of its own, quotes and all.
+      sor.clear();
+      for (const std::size_t h : *hs) sor.push_back(ertekek[h]);
+      f(sor);
+    });
+  };
+  return adatsorTar(sorForras(keszito, as->size(), szorzat(as->size(), hs->size())));
+}

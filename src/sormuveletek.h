@@ -1,0 +1,50 @@
+// The rows of the operators' results, made from their operands' rows: the
+// merge of union, the difference, the intersection of AND, and the rows of a
+// product and a projection, which are made as they are written.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "adatsor.h"
+#include "nevlanc.h"
+#include "tabla.h"
+
+// The words that join operands' names in a result's name: R UNION S.
+inline constexpr std::string_view kUnioSzo = " UNION ";
+inline constexpr std::string_view kKulonbsegSzo = " MINUS ";
+inline constexpr std::string_view kSzorzatSzo = " PRODUCT ";
+inline constexpr std::string_view kVetitesSzo = " PROJECT ";
+
+// `bal`, then `szo`, then `jobb`.
+nevLanc muveletNev(const nevLanc& bal, std::string_view szo, const nevLanc& jobb);
+
+// The positions of the columns typed exactly "int", in order.
+std::vector<std::ptrdiff_t> intHelyek(const std::vector<cimke>& cimkek);
+
+// True when `bal` comes strictly before `jobb`: the first differing column
+// decides, the columns of `intHelyek` by number, others by bytes. A right row
+// that ends where the left one goes on ties with it.
+bool sorElobb(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& intHelyek);
+
+// Both cursors move through their rows in the row order of `a`'s columns: a
+// row that comes first goes first, an identical pair goes once, and a pair
+// that ties without being identical (7 and 07 as numbers) both, a's first.
+adatsorTar unionSorok(const tabla& a, const tabla& b);
+
+// The rows of a less one equal row for every row of b, the earliest ones.
+adatsorTar kulonbsegSorok(const tabla& a, const tabla& b);
+
+// The rows of minus(r1, minus(r1, r2)).
+adatsorTar metszetSorok(const tabla& r1, const tabla& r2);
+
+// The pieces of the row `bal` followed by those of `jobb`, in `ide`.
+void adatsorOssze(adatsor bal, adatsor jobb, std::vector<std::string_view>& ide);
+
+// Every row of a followed by every row of b, made as they are walked.
+adatsorTar szorzatSorok(const tabla& a, const tabla& b);
+
+// The values at `helyek` of every row of a, each value a piece of its own,
+// made as they are walked. REQUIRES: every row holds a value at each of them.
+adatsorTar vetitesSorok(const tabla& a, std::vector<std::size_t> helyek);
