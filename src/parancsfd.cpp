@@ -82,7 +82,7 @@ const parancsfd::muvelet* parancsfd::muveletKeres(std::string_view kulcsszo) {
 }
 
 parancsfd::parancsfd(const tablak& t, std::string parancs, keret k)
-    : tablak_(t), parancs_(std::move(parancs)), keret_(std::move(k)) {}
+    : tablak_(t), parancs_(std::move(parancs)), vesszok_(parancs_), keret_(std::move(k)) {}
 
 parancsfd::tablaPtr parancsfd::start() { return pdarabolo(parancs_); }
 
@@ -100,24 +100,7 @@ std::ptrdiff_t parancsfd::hzjelvpos(std::string_view szoveg) {
   return -1;
 }
 
-parancsfd::hivas parancsfd::szetvag(std::string_view szoveg) {
-  hivas h;
-  const std::size_t zarojel = szoveg.find('(');
-  h.kulcsszo = szoveg.substr(0, zarojel);
-  // The closing character is dropped by position, whatever it is.
-  const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
-  const std::size_t vege = szoveg.empty() ? 0 : szoveg.size() - 1;
-  h.belso = szoveg.substr(eleje, eleje < vege ? vege - eleje : 0);
-  const std::ptrdiff_t vesszo = hzjelvpos(h.belso);
-  h.vesszo = vesszo >= 0;
-  if (h.vesszo) {
-    h.elso = h.belso.substr(0, static_cast<std::size_t>(vesszo));
-    h.masodik = h.belso.substr(static_cast<std::size_t>(vesszo) + 1);
-  } else {
-    h.elso = h.masodik = h.belso;
-  }
-  return h;
-}
+parancsfd::hivas parancsfd::szetvag(std::string_view szoveg) { return szetvag(szoveg, hzjelvpos); }
 
 // Evaluates without recursion, so that nesting is bounded by kMaxMelyseg and
 // not by the stack: a piece waits on the stack until its operands are done.
@@ -136,7 +119,7 @@ parancsfd::tablaPtr parancsfd::pdarabolo(std::string_view gyoker) {
       continue;
     }
     if (f.melyseg > kMaxMelyseg) tulMely(f.szoveg);
-    const hivas h = szetvag(f.szoveg);
+    const hivas h = vag(f.szoveg);
     const muvelet* m = muveletKeres(h.kulcsszo);
     const std::size_t operandusok = m == nullptr ? 0 : m->operandusSzam;
     // The second operand goes under the first, so the first is done first.
@@ -216,7 +199,8 @@ std::vector<parancsfd::oszlopHely> parancsfd::parlist_keszit(std::string_view li
 }
 
 // Every row is checked here, so that a short row is an error before
-// anything is written; the values are picked as the rows are written.
+// anything is written; the values are picked as the rows are written. The
+// rows of a projection hold one value per column, so they need no check.
 tabla parancsfd::project_v(const tabla& a, std::string_view lista) {
   const std::vector<oszlopHely> helyek = parlist_keszit(lista, a);
   std::vector<cimke> cimkek;
@@ -225,14 +209,16 @@ tabla parancsfd::project_v(const tabla& a, std::string_view lista) {
     cimkek.push_back(a.cimkek[static_cast<std::size_t>(h.hely)]);
     oszlopok.push_back(static_cast<std::size_t>(h.hely));
   }
-  std::size_t sorszam = 0;
-  a.adatsorok.bejar([&](adatsor sor) {
-    const std::size_t db = helyek.empty() ? 0 : ertekSzam(sor);
-    for (const oszlopHely& h : helyek) {
-      if (static_cast<std::size_t>(h.hely) >= db) rovidAdatsor(h.nev, a, sorszam, db);
-    }
-    ++sorszam;
-  });
+  if (a.adatsorok.vetitesbol() == nullptr && !helyek.empty()) {
+    std::size_t sorszam = 0;
+    a.adatsorok.bejar([&](adatsor sor) {
+      const std::size_t db = ertekSzam(sor);
+      for (const oszlopHely& h : helyek) {
+        if (static_cast<std::size_t>(h.hely) >= db) rovidAdatsor(h.nev, a, sorszam, db);
+      }
+      ++sorszam;
+    });
+  }
   return {muveletNev(a.nev, kVetitesSzo, std::string(lista)), std::move(cimkek),
           vetitesSorok(a, std::move(oszlopok))};
 }
@@ -263,8 +249,8 @@ parancsfd::tablaPtr parancsfd::select_v(const tabla& r, std::string_view feltete
   return kivalasztas::kifejt(select_kif_ert(r, feltetel, melyseg), r);
 }
 
-parancsfd::hivas parancsfd::feltetelVag(std::string_view feltetel) {
-  hivas h = szetvag(feltetel);
+parancsfd::hivas parancsfd::feltetelVag(std::string_view feltetel) const {
+  hivas h = vag(feltetel);
   // Without a top-level comma a condition has two empty operands; they sit
   // at the end of the inner text, where the missing operand belongs.
   if (!h.vesszo) h.elso = h.masodik = h.belso.substr(h.belso.size());

@@ -20,6 +20,7 @@
 #include "keret.h"
 #include "kivalasztas.h"
 #include "tabla.h"
+#include "vesszokereso.h"
 
 class parancsfd {
  public:
@@ -55,6 +56,10 @@ class parancsfd {
   // Index of the first comma outside every parenthesis, or -1.
   static std::ptrdiff_t hzjelvpos(std::string_view szoveg);
   static hivas szetvag(std::string_view szoveg);
+  // The same, with the first top-level comma of the inner text found by
+  // `vesszo(belso)`.
+  template <class F>
+  static hivas szetvag(std::string_view szoveg, F vesszo);
 
   // Operators on whole relations; they only read their operands.
   static tabla union_v(const tabla& a, const tabla& b);
@@ -110,6 +115,11 @@ class parancsfd {
   using darabKulcs = std::pair<const char*, std::size_t>;
   static darabKulcs kulcs(std::string_view darab) { return {darab.data(), darab.size()}; }
 
+  // The call-form split of a piece of the query.
+  hivas vag(std::string_view darab) const {
+    return szetvag(darab, [this](std::string_view belso) { return vesszok_.elsoVesszo(belso); });
+  }
+
   tablaPtr pdarabolo(std::string_view gyoker);
   tablaPtr lepes(std::string_view szoveg, const hivas& h, std::size_t melyseg);
   const tabla* tablakereso(std::string_view nev) const;
@@ -127,7 +137,7 @@ class parancsfd {
   kivalasztasPtr alapHasonlitas(std::string_view kulcsszo, std::string_view x, std::string_view y,
                                 const tabla& r);
   std::vector<oszlopHely> ketOszlop(std::string_view x, std::string_view y, const tabla& r);
-  static hivas feltetelVag(std::string_view feltetel);
+  hivas feltetelVag(std::string_view feltetel) const;
 
   [[noreturn]] void tulMely(std::string_view szoveg) const;
   [[noreturn]] void ismeretlenNev(std::string_view szoveg) const;
@@ -139,6 +149,27 @@ class parancsfd {
 
   const tablak& tablak_;
   std::string parancs_;
+  vesszoKereso vesszok_;                 // of parancs_
   std::map<darabKulcs, tablaPtr> kesz_;  // the pieces evaluated so far
   memoriaKeret keret_;
 };
+
+template <class F>
+parancsfd::hivas parancsfd::szetvag(std::string_view szoveg, F vesszo) {
+  hivas h;
+  const std::size_t zarojel = szoveg.find('(');
+  h.kulcsszo = szoveg.substr(0, zarojel);
+  // The closing character is dropped by position, whatever it is.
+  const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
+  const std::size_t vege = szoveg.empty() ? 0 : szoveg.size() - 1;
+  h.belso = szoveg.substr(eleje, eleje < vege ? vege - eleje : 0);
+  const std::ptrdiff_t hely = vesszo(h.belso);
+  h.vesszo = hely >= 0;
+  if (h.vesszo) {
+    h.elso = h.belso.substr(0, static_cast<std::size_t>(hely));
+    h.masodik = h.belso.substr(static_cast<std::size_t>(hely) + 1);
+  } else {
+    h.elso = h.masodik = h.belso;
+  }
+  return h;
+}

@@ -109,18 +109,26 @@ adatsorTar szorzatSorok(const tabla& a, const tabla& b) {
 }
 
 adatsorTar vetitesSorok(const tabla& a, std::vector<std::size_t> helyek) {
-  const auto as = std::make_shared<const adatsorTar>(a.adatsorok.megosztott());
-  const auto hs = std::make_shared<const std::vector<std::size_t>>(std::move(helyek));
-  const auto keszito = [as, hs](const sorForras::sorFogado& f) {
+  adatsorTar::vetites v;
+  if (const adatsorTar::vetites* alatta = a.adatsorok.vetitesbol()) {
+    v.alap = alatta->alap;
+    for (std::size_t& h : helyek) h = alatta->helyek[h];
+  } else {
+    v.alap = std::make_shared<const adatsorTar>(a.adatsorok.megosztott());
+  }
+  v.helyek = std::move(helyek);
+  const auto vs = std::make_shared<const adatsorTar::vetites>(std::move(v));
+  const auto keszito = [vs](const sorForras::sorFogado& f) {
     std::vector<std::string_view> ertekek;
     std::vector<std::string_view> sor;
-    as->bejar([&](adatsor eredeti) {
+    vs->alap->bejar([&](adatsor eredeti) {
       nyersErtekek(eredeti, ertekek);
       // Each value becomes a piece of its own, quotes and all.
       sor.clear();
-      for (const std::size_t h : *hs) sor.push_back(ertekek[h]);
+      for (const std::size_t h : vs->helyek) sor.push_back(ertekek[h]);
       f(sor);
     });
   };
-  return adatsorTar(sorForras(keszito, as->size(), szorzat(as->size(), hs->size())));
+  const std::size_t sorok = vs->alap->size();
+  return adatsorTar(sorForras(keszito, sorok, szorzat(sorok, vs->helyek.size())), vs);
 }

@@ -76,6 +76,20 @@ class adatsorTar {
   // True when `masik` is this store or shares its rows.
   bool kozos(const adatsorTar& masik) const { return t_ == masik.t_; }
 
+  // Rows that pick the values at `helyek` of every row of `alap`, each value
+  // a piece of its own: a projection. A projection of them picks from
+  // `alap` directly, so nested projections cost one level each, not one per
+  // level below them.
+  struct vetites {
+    std::shared_ptr<const adatsorTar> alap;
+    std::vector<std::size_t> helyek;
+  };
+  adatsorTar(sorForras forras, std::shared_ptr<const vetites> v) : adatsorTar(std::move(forras)) {
+    t_->vetitesAlap = std::move(v);
+  }
+  // Where these rows pick their values from, or nullptr.
+  const vetites* vetitesbol() const { return t_->vetitesAlap.get(); }
+
   // False while the rows are still to be made.
   bool kesz() const { return !t_->forras; }
 
@@ -140,7 +154,8 @@ class adatsorTar {
     nagyTomb<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
     std::size_t szelesseg = 0;    // the pieces of every row, while all are alike
     std::size_t sorok = 0;
-    sorForras forras;  // rows still to be made, while set
+    sorForras forras;                            // rows still to be made, while set
+    std::shared_ptr<const vetites> vetitesAlap;  // set for a projection
   };
 
   explicit adatsorTar(std::shared_ptr<tar> t) : t_(std::move(t)) {}
