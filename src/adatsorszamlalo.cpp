@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "keret.h"
+
 namespace {
 
 std::uint64_t betuk(const char* p, std::size_t n) {
@@ -42,9 +44,16 @@ std::uint64_t adatsorSzamlalo::hasitas(adatsor sor) {
   return h ^ (h >> 31);
 }
 
+std::size_t adatsorSzamlalo::rekeszSzam(std::size_t sorok) {
+  return std::bit_ceil(std::max<std::size_t>(16, sorok + sorok / 2));
+}
+
+std::size_t adatsorSzamlalo::meret(std::size_t sorok) {
+  return sorok >= kUres ? kKorlatlan : rekeszSzam(sorok) * sizeof(rekesz);
+}
+
 adatsorSzamlalo::adatsorSzamlalo(const adatsorTar& sorok)
-    : sorok_(sorok),
-      maszk_(std::bit_ceil(std::max<std::size_t>(16, sorok.size() + sorok.size() / 2)) - 1) {
+    : sorok_(sorok), maszk_(rekeszSzam(sorok.size()) - 1) {
   // Slots are kept small for the cache: row numbers and counts in 32 bits.
   // A relation of four billion rows would not fit in memory anyway.
   if (sorok.size() >= kUres) throw std::bad_alloc();

@@ -18,6 +18,9 @@ class adatsorSzamlalo {
   // Throws std::bad_alloc for four billion rows or more.
   explicit adatsorSzamlalo(const adatsorTar& sorok);
 
+  // The bytes a counter of `sorok` rows takes.
+  static std::size_t meret(std::size_t sorok);
+
   // For every row i of `sorok` in turn, from the last when `hatulrol`, takes
   // away one copy of it and calls kivesz(i, elvett): elvett is false when no
   // copy was left.
@@ -42,6 +45,9 @@ class adatsorSzamlalo {
 
   // The row's hash: every value's bytes, quotes aside, spread over all bits.
   static std::uint64_t hasitas(adatsor sor);
+
+  // Half as many slots again as rows, so that probes stay short.
+  static std::size_t rekeszSzam(std::size_t sorok);
 
   static std::uint32_t ujjlenyomat(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
 

@@ -24,7 +24,8 @@ inline std::size_t szorzat(std::size_t a, std::size_t b) {
 // What a relation takes in memory, near enough: its pieces, its row ends,
 // its columns and a name of `nevDarabok` pieces.
 inline constexpr std::size_t kDarabBajt = sizeof(std::string_view);
-inline constexpr std::size_t kSorBajt = sizeof(std::size_t);
+// A row's end, in an array that may be up to twice as long as it needs while it grows.
+inline constexpr std::size_t kSorBajt = 2 * sizeof(std::size_t);
 inline constexpr std::size_t kCimkeBajt = sizeof(cimke);
 inline constexpr std::size_t kNevBajt = 96;  // one piece of a name, its node included
 

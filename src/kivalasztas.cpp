@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "adatsorszamlalo.h"
 #include "keret.h"
 #include "sormuveletek.h"
 
@@ -103,10 +104,14 @@ tablaPtr kivalasztas::kifejt(const ptr& gyoker, const tabla& r) {
 }
 
 std::size_t kivalasztas::hasonlitasBecsles(const tabla& r) {
-  return osszeg(meret(r), szorzat(r.adatsorok.size(), sizeof(std::uint8_t)));
+  return osszeg(meret(r), r.adatsorok.size());
 }
 
-std::size_t kivalasztas::becsles(const tabla& r) const {
-  return osszeg(sorokMerete(legfeljebb_, szorzat(legfeljebb_, darabPerSor(r)), r.cimkek.size()),
-                r.adatsorok.size());
+std::size_t kivalasztas::osszekotesBecsles(const ptr& r1, const ptr& r2, const tabla& r) {
+  const std::size_t sorok = osszeg(r1->sorokBecsles(r), r2->sorokBecsles(r));
+  return osszeg(osszeg(sorok, adatsorSzamlalo::meret(r2->legfeljebb_)), r.adatsorok.size());
+}
+
+std::size_t kivalasztas::sorokBecsles(const tabla& r) const {
+  return sorokMerete(legfeljebb_, szorzat(legfeljebb_, darabPerSor(r)), r.cimkek.size());
 }

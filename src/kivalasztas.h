@@ -37,9 +37,10 @@ class kivalasztas {
   const nevLanc& nev() const { return nev_; }
 
   // The memory the budget counts for a comparison over r, and for joining
-  // two selections from r: each as if its rows were built.
+  // two selections from r, each as if its rows were built: its marks, its
+  // rows and, for AND, the counter of the second operand's rows.
   static std::size_t hasonlitasBecsles(const tabla& r);
-  std::size_t becsles(const tabla& r) const;
+  static std::size_t osszekotesBecsles(const ptr& r1, const ptr& r2, const tabla& r);
 
  private:
   nevLanc nev_;
@@ -51,4 +52,7 @@ class kivalasztas {
   ptr bal_;
   ptr jobb_;
   tablaPtr sorok_;  // once built
+
+  // Its rows, were they built.
+  std::size_t sorokBecsles(const tabla& r) const;
 };

@@ -1,5 +1,7 @@
 #include "memoria.h"
 
+#include <algorithm>
+
 #if __has_include(<sys/mman.h>)
 
 #include <sys/mman.h>
@@ -15,9 +17,7 @@ constexpr std::size_t kHatar = kHugeLap / 2;
 
 std::size_t kerekit(std::size_t bajt) { return (bajt + kHugeLap - 1) & ~(kHugeLap - 1); }
 
-}  // namespace
-
-void* nagyFoglal(std::size_t bajt) {
+void* foglal(std::size_t bajt) {
   if (bajt < kHatar) return ::operator new(bajt);
   const std::size_t hossz = kerekit(bajt);
   if (hossz < bajt || hossz + kHugeLap < hossz) throw std::bad_alloc();
@@ -40,7 +40,7 @@ void* nagyFoglal(std::size_t bajt) {
   return igazitott;
 }
 
-void nagyFelszabadit(void* p, std::size_t bajt) noexcept {
+void felszabadit(void* p, std::size_t bajt) noexcept {
   if (bajt < kHatar) {
     ::operator delete(p);
     return;
@@ -48,9 +48,39 @@ void nagyFelszabadit(void* p, std::size_t bajt) noexcept {
   munmap(p, kerekit(bajt));
 }
 
+}  // namespace
+
 #else  // no huge pages to ask for
 
-void* nagyFoglal(std::size_t bajt) { return ::operator new(bajt); }
-void nagyFelszabadit(void* p, std::size_t) noexcept { ::operator delete(p); }
+namespace {
+
+void* foglal(std::size_t bajt) { return ::operator new(bajt); }
+void felszabadit(void* p, std::size_t) noexcept { ::operator delete(p); }
+
+}  // namespace
 
 #endif
+
+namespace {
+
+// One thread evaluates; the counts need no lock.
+std::size_t foglalt = 0;
+std::size_t csucs = 0;
+
+}  // namespace
+
+void* nagyFoglal(std::size_t bajt) {
+  void* p = foglal(bajt);
+  foglalt += bajt;
+  csucs = std::max(csucs, foglalt);
+  return p;
+}
+
+void nagyFelszabadit(void* p, std::size_t bajt) noexcept {
+  felszabadit(p, bajt);
+  foglalt -= bajt;
+}
+
+std::size_t nagyCsucs() { return csucs; }
+
+void nagyCsucsKezd() { csucs = foglalt; }

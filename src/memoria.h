@@ -28,6 +28,12 @@ void* nagyFoglal(std::size_t bajt);
 // REQUIRES: `p` came from nagyFoglal(bajt) with the same `bajt`.
 void nagyFelszabadit(void* p, std::size_t bajt) noexcept;
 
+// The most bytes held through nagyFoglal at once since nagyCsucsKezd, which
+// starts the count again from what is held now: what the budget's
+// estimates are measured against.
+std::size_t nagyCsucs();
+void nagyCsucsKezd();
+
 // An allocator over nagyFoglal. Elements it constructs without a value are
 // default-initialised: a buffer of bytes about to be overwritten by a read
 // is not zeroed first.

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "adatsorszamlalo.h"
 #include "feltetelek.h"
 #include "hiba.h"
 #include "sormuveletek.h"
@@ -36,8 +37,10 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
      },
      [](parancsfd&, const operandusok& o) { return uj(union_v(o.a, *o.b)); }},
     {"minus", 2,
+     // The rows kept, and the counter of the rows taken away.
      [](const operandusok& o) -> becsles {
-       return {osszeg(meret(o.a), kNevBajt), nevHossz(o.a.nev, kKulonbsegSzo, o.b->nev)};
+       return {osszeg(osszeg(meret(o.a), adatsorSzamlalo::meret(o.b->adatsorok.size())), kNevBajt),
+               nevHossz(o.a.nev, kKulonbsegSzo, o.b->nev)};
      },
      [](parancsfd&, const operandusok& o) { return uj(minus_v(o.a, *o.b)); }},
     {"product", 2,
@@ -300,7 +303,7 @@ parancsfd::kivalasztasPtr parancsfd::select_kif_ert(const tabla& r, std::string_
       const kivalasztasPtr r1 = kesz.at({kulcs(h.elso), f.negalt});
       const kivalasztasPtr r2 = kivesz(h.masodik, f.negalt);
       if (kulcs(h.elso) != kulcs(h.masodik)) kesz.erase({kulcs(h.elso), f.negalt});
-      keret_.foglal(parancs_, f.szoveg, osszeg(r1->becsles(r), r2->becsles(r)),
+      keret_.foglal(parancs_, f.szoveg, kivalasztas::osszekotesBecsles(r1, r2, r),
                     l->kotoszoNev(r1->nev(), r2->nev()).size());
       eredmeny = (this->*l->kot)(r1, r2);
     } else if (l->hasonlit != nullptr) {

@@ -31,17 +31,17 @@ kimenetel valodiFuttat(const std::string& fajl, std::size_t keret) {
     if (!jelentesKiir(parancs, t, *eredmeny, jelentes)) return {kimenetel::hiba, "write failed"};
     return {kimenetel::jelentes, jelentes.str()};
   } catch (const hiba& h) {
-    const std::string sor = elsoSor(h.uzenet());
-    if (sor.starts_with("Tul nagy eredmeny:")) return {kimenetel::kihagyva, sor};
-    return {kimenetel::hiba, sor};
+    if (h.uzenet().starts_with("Tul nagy eredmeny:")) return {kimenetel::kihagyva, h.uzenet()};
+    return {kimenetel::hiba, h.uzenet()};
   } catch (const std::bad_alloc&) {
     return {kimenetel::kihagyva, "Keves a memoria!"};
   }
 }
 
 std::string elteres(const std::string& fajl, std::size_t keret) {
-  const kimenetel valodi = valodiFuttat(fajl, keret);
+  kimenetel valodi = valodiFuttat(fajl, keret);
   if (valodi.mi == kimenetel::kihagyva) return {};
+  if (valodi.mi == kimenetel::hiba) valodi.szoveg = elsoSor(valodi.szoveg);
   const kimenetel szoszerinti = szoszerintiFuttat(fajl);
   if (szoszerinti.mi == kimenetel::kihagyva || szoszerinti == valodi) return {};
   return "relalg gave " + leiras(valodi) + "\nthe literal evaluator gave " + leiras(szoszerinti);

@@ -8,8 +8,9 @@
 #include "szoszerinti.h"
 
 // The program's reader, evaluator and report writer on `fajl`, with the
-// relations it builds limited to `keret` bytes. A result over that limit,
-// or beyond the memory there is, is given up (kihagyva).
+// relations it builds limited to `keret` bytes: the report, or the whole
+// message. A result over that limit, or beyond the memory there is, is given
+// up (kihagyva).
 kimenetel valodiFuttat(const std::string& fajl, std::size_t keret);
 
 // Empty when both evaluators give the same report byte for byte, or an

@@ -40,7 +40,8 @@ TEST(Kettos, TheLiteralEvaluatorSeesAnError) {
   // The net must be able to catch something: it compares, it does not give up.
   const std::string fajl = "union(R,S)\n\nR(a int)\n1\n";
   EXPECT_EQ(szoszerintiFuttat(fajl), (kimenetel{kimenetel::hiba, "Ismeretlen tabla: S"}));
-  EXPECT_EQ(valodiFuttat(fajl, kKeret), szoszerintiFuttat(fajl));
+  EXPECT_EQ(valodiFuttat(fajl, kKeret).szoveg.substr(0, 20), "Ismeretlen tabla: S\n");
+  EXPECT_EQ(elteres(fajl, kKeret), "");
 }
 
 }  // namespace

@@ -15,36 +15,9 @@
 #include <vector>
 
 #include "filestringbe.h"
-#include "hiba.h"
-#include "jelentes.h"
-#include "parancsfd.h"
+#include "kettos.h"
 
 namespace {
-
-struct kimenetel {
-  bool siker = false;
-  std::string szoveg;  // the report, or what the program would print on failure
-  bool operator==(const kimenetel&) const = default;
-};
-
-kimenetel futtat(const std::string& fajl) {
-  std::istringstream bemenet(fajl);
-  fileStringbe olvaso("");
-  if (!olvaso.beolvas(bemenet)) return {false, "Hibas fajl!"};
-  std::string parancs;
-  const tablak& t = olvaso.atalakit(parancs);
-  try {
-    // A small budget keeps explosive inputs quick; they end in an error.
-    const parancsfd::tablaPtr eredmeny = parancsfd(t, parancs, std::size_t{32} << 20).start();
-    std::ostringstream jelentes;
-    if (!jelentesKiir(parancs, t, *eredmeny, jelentes)) return {false, "Hibas kimeneti fajl!"};
-    return {true, jelentes.str()};
-  } catch (const hiba& h) {
-    return {false, h.uzenet()};
-  } catch (const std::bad_alloc&) {
-    return {false, "Keves a memoria!"};
-  }
-}
 
 std::vector<std::string_view> ertekek(adatsor sor) {
   std::vector<std::string_view> e;
@@ -104,8 +77,10 @@ void visszaolvas(const std::string& fajl, const std::string& jelentes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   const std::string fajl(reinterpret_cast<const char*>(adat), meret);
-  const kimenetel elso = futtat(fajl);
-  bizonyos(futtat(fajl) == elso, "the same input gives the same report");
-  if (elso.siker) visszaolvas(fajl, elso.szoveg);
+  // A small budget keeps explosive inputs quick; they end in an error.
+  constexpr std::size_t kKeret = std::size_t{32} << 20;
+  const kimenetel elso = valodiFuttat(fajl, kKeret);
+  bizonyos(valodiFuttat(fajl, kKeret) == elso, "the same input gives the same report");
+  if (elso.mi == kimenetel::jelentes) visszaolvas(fajl, elso.szoveg);
   return 0;
 }

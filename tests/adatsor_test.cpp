@@ -1,0 +1,65 @@
+#include "adatsor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using darabok = std::vector<std::string_view>;
+
+// Collects what the value writer writes.
+struct szovegIro {
+  std::string s;
+  void ir(char c) { s += c; }
+  void ir(std::string_view szoveg, const char*) { s += szoveg; }
+};
+
+std::string kiirva(adatsor sor) {
+  szovegIro iro;
+  sorKiir(sor, iro);
+  return iro.s;
+}
+
+TEST(Adatsor, ValuesRunAcrossPieces) {
+  const darabok sor = {"1,'x'", "", "a,,b", "'"};
+  std::vector<std::string_view> nyersek;
+  nyersErtekek(sor, nyersek);
+  EXPECT_EQ(nyersek, (darabok{"1", "'x'", "", "a", "", "b", "'"}));
+  EXPECT_EQ(ertekSzam(sor), 7u);
+  const ertekPar par = ketErtek(sor, 5, 1);
+  EXPECT_TRUE(par.vanA && par.vanB);
+  EXPECT_EQ(par.a, "b");
+  EXPECT_EQ(par.b, "x");
+  EXPECT_FALSE(ketErtek(sor, 0, 7).vanB);
+  EXPECT_TRUE(egyenlo(darabok{"1,'x'"}, darabok{"'1'", "x"}));
+  EXPECT_FALSE(egyenlo(darabok{"1,x"}, darabok{"1,x,"}));
+}
+
+TEST(Adatsor, WritesByTheValueRule) {
+  EXPECT_EQ(kiirva(darabok{"5,-3,007,1.5,5x,0, 5"}), "5,-3,007,1.5,5x,0, 5\n");
+  EXPECT_EQ(kiirva(darabok{"00,-0,+0,0.5,abc,,'7'"}), "'00','-0','+0','0.5','abc','',7\n");
+  EXPECT_EQ(kiirva(darabok{"a'b", "'a,b'"}), "'a'b','','b''\n");
+  EXPECT_EQ(kiirva(darabok{}), "\n");
+}
+
+// The report asks for sorLegfeljebb(sor) bytes before it writes a row
+// straight into its buffer, a short value as one eight-byte word: the bound
+// must hold for the rows that write the most, and is tight for them.
+TEST(Adatsor, BoundHoldsForTheWorstRows) {
+  const std::vector<darabok> legrosszabbak = {
+      {","},          {",,,,,,,,"}, {"", ""},         {",", ",,", ""},
+      {"'", "','"},   {"'x'"},      {"'abcdefghij'"}, {"a,b,c,d,e,f,g,h,i,j,k"},
+      {"'''''''',,"},
+  };
+  for (const darabok& sor : legrosszabbak) {
+    EXPECT_LE(kiirva(sor).size() + kRahagyas, sorLegfeljebb(sor)) << sor.front();
+  }
+  // Pieces of commas only: every value is empty and gains two quotes.
+  for (const darabok& sor : {darabok{","}, darabok{",,,,,,,,"}, darabok{",", ",,", ""}}) {
+    EXPECT_EQ(kiirva(sor).size() + kRahagyas + 1, sorLegfeljebb(sor)) << sor.front();
+  }
+}
+
+}  // namespace
