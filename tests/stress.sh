@@ -35,6 +35,7 @@ put("union_40_deep", "union(" * 40 + "R" + ")" * 40 + "\n\n" + rows)
 put("product_explosion", "product(product(R,R),product(R,R))\n\n" + rows)
 PY
 
+declare -A sekundum megabajt
 printf '%-24s %6s %9s %10s  %s\n' case status seconds "peak MB" message
 for input in "$work"/*; do
   name=$(basename "$input")
@@ -43,7 +44,20 @@ for input in "$work"/*; do
   # time(1) adds a line of its own before its figures when the status is not 0.
   read -r seconds peak < <(tail -n 1 "$work/.time")
   [ "$status" -gt 1 ] && status="$status CRASH"
+  sekundum[$name]=$seconds
+  megabajt[$name]=$((peak / 1024))
   printf '%-24s %6s %9s %10s  %s\n' "$name" "$status" "$seconds" "$((peak / 1024))" \
     "$(head -n 1 "$work/.err" | tr -d '\n' | head -c 60 | tr -c '[:print:]' '?')"
   rm -f "$work/.report"
 done
+
+# The targets for names: they are made of their operands' names, not copied.
+target() {  # CASE SECONDS MB
+  local ok=ok
+  awk -v t="${sekundum[$1]}" -v m="$2" 'BEGIN { exit !(t <= m) }' || ok=MISSED
+  [ "${megabajt[$1]}" -le "$3" ] || ok=MISSED
+  printf '%-24s at most %s s and %s MB: %s s, %s MB  %s\n' "$1" "$2" "$3" "${sekundum[$1]}" \
+    "${megabajt[$1]}" "$ok"
+}
+target nesting_10000_project 0.2 100
+target union_40_deep 0.1 50
