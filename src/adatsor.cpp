@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-std::size_t ertekSzam(adatsor sor) {
-  std::size_t db = 0;
-  for (ertekBejaro e(sor); !e.vege(); e.lep()) ++db;
-  return db;
-}
+std::size_t ertekSzam(adatsor sor) { return ertekBejaro(sor).hatralevo(); }
 
 void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide) {
   ide.clear();

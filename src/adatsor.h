@@ -36,6 +36,14 @@ class ertekBejaro {
   // Where the text of the current value's piece ends: bytes up to there may
   // be read past the value.
   const char* darabVege() const { return darab_->data() + darab_->size(); }
+  // How many values are left, this one included: counted by the commas of
+  // the rest of the row, without cutting them out one by one.
+  std::size_t hatralevo() const {
+    if (vege()) return 0;
+    std::size_t db = vesszoVolt_ ? 2 + jelSzam<','>(maradek_) : 1;
+    for (const std::string_view* d = darab_ + 1; d != utolso_; ++d) db += 1 + jelSzam<','>(*d);
+    return db;
+  }
   void lep() {
     if (vesszoVolt_) {
       kivag();

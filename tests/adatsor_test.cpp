@@ -28,6 +28,10 @@ TEST(Adatsor, ValuesRunAcrossPieces) {
   nyersErtekek(sor, nyersek);
   EXPECT_EQ(nyersek, (darabok{"1", "'x'", "", "a", "", "b", "'"}));
   EXPECT_EQ(ertekSzam(sor), 7u);
+  ertekBejaro e(sor);
+  for (std::size_t hatra = 7; hatra > 0; --hatra, e.lep()) EXPECT_EQ(e.hatralevo(), hatra);
+  EXPECT_EQ(e.hatralevo(), 0u);
+  EXPECT_EQ(ertekSzam(darabok{}), 0u);
   const ertekPar par = ketErtek(sor, 5, 1);
   EXPECT_TRUE(par.vanA && par.vanB);
   EXPECT_EQ(par.a, "b");
