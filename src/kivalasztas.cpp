@@ -108,8 +108,8 @@ std::size_t kivalasztas::hasonlitasBecsles(const tabla& r) {
 }
 
 std::size_t kivalasztas::osszekotesBecsles(const ptr& r1, const ptr& r2, const tabla& r) {
-  const std::size_t sorok = osszeg(r1->sorokBecsles(r), r2->sorokBecsles(r));
-  return osszeg(osszeg(sorok, adatsorSzamlalo::meret(r2->legfeljebb_)), r.adatsorok.size());
+  const std::size_t sorokBajt = osszeg(r1->sorokBecsles(r), r2->sorokBecsles(r));
+  return osszeg(osszeg(sorokBajt, adatsorSzamlalo::meret(r2->legfeljebb_)), r.adatsorok.size());
 }
 
 std::size_t kivalasztas::sorokBecsles(const tabla& r) const {
