@@ -149,7 +149,7 @@ parancsfd::tablaPtr parancsfd::lepes(std::string_view szoveg, const hivas& h, st
     ismeretlenNev(szoveg);
   }
   const tabla* b = m->operandusSzam == 2 ? kesz_.at(kulcs(h.masodik)).get() : nullptr;
-  const operandusok o{*kesz_.at(kulcs(h.elso)), b, h.masodik, szoveg, melyseg};
+  const operandusok o{*kesz_.at(kulcs(h.elso)), b, h.masodik, melyseg};
   const becsles kell = m->becslo(o);
   keret_.foglal(parancs_, szoveg, kell.bajt, kell.nevHossz);
   return m->vegrehajt(*this, o);

@@ -89,12 +89,11 @@ class parancsfd {
  private:
   // The pieces of text handed to the methods below are views into parancs_.
 
-  // What an operator is handed: its operands, done, and its own text.
+  // What an operator is handed: its operands, done.
   struct operandusok {
     const tabla& a;
     const tabla* b;            // the second relation, for union, minus and product
     std::string_view masodik;  // the second operand as text
-    std::string_view szoveg;   // the whole call
     std::size_t melyseg;       // the calls around it
   };
   // What an operator's result will take: bytes to count, and its name's length.
