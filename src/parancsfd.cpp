@@ -20,8 +20,9 @@ std::vector<std::string_view> oszlopnevek(const tabla& t) {
   return nevek;
 }
 
-std::size_t nevHossz(const nevLanc& bal, std::string_view szo, const nevLanc& jobb) {
-  return osszeg(osszeg(bal.size(), szo.size()), jobb.size());
+// The length of the name `bal`, `szo`, then `jobbHossz` bytes.
+std::size_t nevHossz(const nevLanc& bal, std::string_view szo, std::size_t jobbHossz) {
+  return osszeg(osszeg(bal.size(), szo.size()), jobbHossz);
 }
 
 }  // namespace
@@ -33,14 +34,14 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
     {"union", 2,
      [](const operandusok& o) -> becsles {
        return {osszeg(osszeg(meret(o.a), meret(*o.b)), kNevBajt),
-               nevHossz(o.a.nev, kUnioSzo, o.b->nev)};
+               nevHossz(o.a.nev, kUnioSzo, o.b->nev.size())};
      },
      [](parancsfd&, const operandusok& o) { return uj(union_v(o.a, *o.b)); }},
     {"minus", 2,
      // The rows kept, and the counter of the rows taken away.
      [](const operandusok& o) -> becsles {
        return {osszeg(osszeg(meret(o.a), adatsorSzamlalo::meret(o.b->adatsorok.size())), kNevBajt),
-               nevHossz(o.a.nev, kKulonbsegSzo, o.b->nev)};
+               nevHossz(o.a.nev, kKulonbsegSzo, o.b->nev.size())};
      },
      [](parancsfd&, const operandusok& o) { return uj(minus_v(o.a, *o.b)); }},
     {"product", 2,
@@ -52,7 +53,7 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
        return {osszeg(sorokMerete(szorzat(as.size(), bs.size()), darabok,
                                   o.a.cimkek.size() + o.b->cimkek.size()),
                       kNevBajt),
-               nevHossz(o.a.nev, kSzorzatSzo, o.b->nev)};
+               nevHossz(o.a.nev, kSzorzatSzo, o.b->nev.size())};
      },
      [](parancsfd&, const operandusok& o) { return uj(product_v(o.a, *o.b)); }},
     {"project", 1,
@@ -61,7 +62,7 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
        const auto oszlopok = static_cast<std::size_t>(std::ranges::count(o.masodik, ',')) + 1;
        return {osszeg(sorokMerete(sorok, szorzat(sorok, oszlopok), oszlopok),
                       kNevBajt + o.masodik.size()),
-               nevHossz(o.a.nev, kVetitesSzo, nevLanc(std::string(o.masodik)))};
+               nevHossz(o.a.nev, kVetitesSzo, o.masodik.size())};
      },
      [](parancsfd& p, const operandusok& o) { return uj(p.project_v(o.a, o.masodik)); }},
     // The rows are shared: only the name and the columns are new.

@@ -328,7 +328,7 @@ class kiertekelo {
     return h;
   }
 
-  static void rovid(const std::string& nev) { hibazik("Rovid adatsor", nev); }
+  [[noreturn]] static void rovid(const std::string& nev) { hibazik("Rovid adatsor", nev); }
 
   static relacio vetites(const relacio& a, const std::string& lista) {
     relacio e{a.nev + " PROJECT " + lista, {}, {}};
