@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "keret.h"
 #include "szoveg.h"
 
 namespace {
@@ -93,6 +94,13 @@ void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt) {
   ki.ir('\n');
 }
 
+// The fewest bytes a relation's block takes: its name, the brackets and
+// line feeds around its columns, its rows, and the empty line.
+std::size_t blokkLegalabb(const tabla& t) {
+  const adatsorTar& s = t.adatsorok;
+  return osszeg(t.nev.size() + 4, std::max(s.size(), szorzat(s.darabSzam(), 2)));
+}
+
 }  // namespace
 
 kimenet::kimenet(std::ostream& ki)
@@ -119,6 +127,13 @@ bool kimenet::lezar() {
 }
 
 void tabla_kiir(const tabla& t, kimenet& ki) { blokkKiir(t, ki, nullptr); }
+
+std::size_t jelentesLegalabb(std::string_view parancs, const tablak& bemenet,
+                             const tabla& eredmeny) {
+  std::size_t bajt = osszeg(parancs.size() + 2, blokkLegalabb(eredmeny));
+  for (const tabla& t : bemenet) bajt = osszeg(bajt, blokkLegalabb(t));
+  return bajt;
+}
 
 bool jelentesKiir(std::string_view parancs, const tablak& bemenet, const tabla& eredmeny,
                   std::ostream& ki) {

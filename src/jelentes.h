@@ -59,6 +59,12 @@ class kimenet {
 // other than 0 or is exactly "0"; nothing inside it is escaped.
 void tabla_kiir(const tabla& t, kimenet& ki);
 
+// The fewest bytes the report can take, known without making a row: a row
+// writes at least its line feed, and each of its pieces at least one value
+// of one byte or more and a comma or the line feed.
+std::size_t jelentesLegalabb(std::string_view parancs, const tablak& bemenet,
+                             const tabla& eredmeny);
+
 // Writes the whole report to `ki`. Returns false when a write failed.
 bool jelentesKiir(std::string_view parancs, const tablak& bemenet, const tabla& eredmeny,
                   std::ostream& ki);

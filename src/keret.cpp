@@ -13,6 +13,10 @@ std::size_t meret(const tabla& t) {
   return sorokMerete(t.adatsorok.size(), t.adatsorok.darabSzam(), t.cimkek.size());
 }
 
+std::size_t epitesMeret(const adatsorTar& sorok) {
+  return sorok.kesz() ? 0 : sorokMerete(sorok.size(), sorok.darabSzam(), 0);
+}
+
 void memoriaKeret::foglal(std::string_view parancs, std::string_view resz, std::size_t bajt,
                           std::size_t nevHossz) {
   const std::size_t uj = osszeg(foglalt_, bajt);

@@ -34,6 +34,8 @@ inline constexpr std::size_t kNevBajt = 96;  // one piece of a name, its node in
 std::size_t sorokMerete(std::size_t sorok, std::size_t darabok, std::size_t cimkek);
 // A relation as it stands, its rows counted as if they were held.
 std::size_t meret(const tabla& t);
+// What holding rows that are still to be made takes: nothing once they are.
+std::size_t epitesMeret(const adatsorTar& sorok);
 
 // How much the query may build, and what that figure is ("a szabad memoria
 // negyede").
@@ -52,6 +54,8 @@ class memoriaKeret {
   // written whole into the report.
   void foglal(std::string_view parancs, std::string_view resz, std::size_t bajt,
               std::size_t nevHossz);
+  // What is left of the budget.
+  std::size_t szabad() const { return keret_.bajt - foglalt_; }
 
  private:
   keret keret_;

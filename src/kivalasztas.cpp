@@ -1,117 +1,102 @@
 #include "kivalasztas.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
-#include "adatsorszamlalo.h"
 #include "keret.h"
+#include "osszekapcsolas.h"
 #include "sormuveletek.h"
 
 namespace {
 
-// The rows of r that `jelek` marks, in r's order: picked as they are
-// written, and kept only once a row is asked for by number.
-adatsorTar kivalogat(nagyTomb<std::uint8_t> jelek, const tabla& r) {
-  std::size_t sorok = 0;
-  std::size_t darabok = 0;
-  for (std::size_t i = 0; i < jelek.size(); ++i) {
-    if (jelek[i] == 0) continue;
-    ++sorok;
-    darabok += r.adatsorok[i].size();
+// The rows of r that node `k`, held in r's order, selects. Kept as they are
+// found when `tart`; otherwise found again whenever they are walked, and only
+// what the search reads is held.
+tablaPtr kivalogat(const kivalasztas& k, const tabla& r, const szorzatAlak& alak,
+                   const kivalasztas::foglalo& foglal, bool tart) {
+  auto kereso = std::make_shared<osszekapcsolas>(alak, k);
+  const std::size_t szabad = foglal(k, kereso->becsles());
+  kereso->epit();
+  const osszekapcsolas::darabszam db = kereso->szamol(szabad);
+  foglal(k, kereso->megtartott());
+  // Rows of r that are all kept need no building, unless they are still to
+  // be made and are to be held.
+  if (db.sorok == r.adatsorok.size() && (!tart || r.adatsorok.kesz())) {
+    return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, r.adatsorok.megosztott()});
   }
-  if (sorok == r.adatsorok.size()) return r.adatsorok.megosztott();
-  const auto rs = std::make_shared<const adatsorTar>(r.adatsorok.megosztott());
-  const auto jel = std::make_shared<const nagyTomb<std::uint8_t>>(std::move(jelek));
-  const auto keszito = [rs, jel](const sorForras::sorFogado& f) {
-    std::size_t i = 0;
-    rs->bejar([&](adatsor sor) {
-      if ((*jel)[i++] != 0) f(sor);
-    });
-  };
-  return adatsorTar(sorForras(keszito, sorok, darabok));
-}
-
-// r's pieces per row, rounded up.
-std::size_t darabPerSor(const tabla& r) {
-  return r.adatsorok.empty() ? 0 : (r.adatsorok.darabSzam() - 1) / r.adatsorok.size() + 1;
+  if (!tart) {
+    sorForras forras([kereso](const sorForras::sorFogado& f) { kereso->bejar(f); }, db.sorok,
+                     db.darabok);
+    return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, adatsorTar(std::move(forras))});
+  }
+  foglal(k, sorokMerete(db.sorok, db.darabok, 0));
+  adatsorTar sorok;
+  sorok.reserve(db.sorok, db.darabok);
+  kereso->bejar([&sorok](adatsor sor) { sorok.push_back(sor); });
+  return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, std::move(sorok)});
 }
 
 }  // namespace
 
-kivalasztas::ptr kivalasztas::jelol(nevLanc nev, nagyTomb<std::uint8_t> jelek) {
+kivalasztas::ptr kivalasztas::hasonlitas(nevLanc nev, tesztFv teszt, bool egyenloseg, std::size_t x,
+                                         std::size_t y) {
   auto k = std::make_shared<kivalasztas>();
   k->nev_ = std::move(nev);
-  for (const std::uint8_t j : jelek) k->legfeljebb_ += j;
-  k->jelek_ = std::move(jelek);
+  k->teszt_ = teszt;
+  k->egyenloseg_ = egyenloseg;
+  k->x_ = x;
+  k->y_ = y;
   return k;
 }
 
-kivalasztas::ptr kivalasztas::osszekot(bool es, nevLanc nev, const ptr& r1, const ptr& r2) {
+kivalasztas::ptr kivalasztas::osszekot(bool es, nevLanc nev, ptr r1, ptr r2) {
   auto k = std::make_shared<kivalasztas>();
   k->nev_ = std::move(nev);
   k->es_ = es;
-  k->legfeljebb_ = es ? r1->legfeljebb_ : osszeg(r1->legfeljebb_, r2->legfeljebb_);
   k->sorrendben_ = es && r1->sorrendben_;
-  // An operand's marks are needed later only to build it, when it is in r's
-  // order and the result is not. The result's marks take the place of marks
-  // no longer needed, as fresh memory is slow to come by.
-  const auto kell = [&k](const kivalasztas& o) { return !k->sorrendben_ && o.sorrendben_; };
-  nagyTomb<std::uint8_t> ujJelek;
-  nagyTomb<std::uint8_t>& ide = !kell(*r1)   ? r1->jelek_
-                                : !kell(*r2) ? r2->jelek_
-                                             : (ujJelek.resize(r1->jelek_.size()), ujJelek);
-  for (std::size_t i = 0; i < ide.size(); ++i) {
-    ide[i] = es ? r1->jelek_[i] & r2->jelek_[i] : r1->jelek_[i] | r2->jelek_[i];
-  }
-  k->jelek_ = std::move(ide);
-  if (!k->sorrendben_) {
-    k->bal_ = r1;
-    k->jobb_ = r2;
-    if (!kell(*r1)) r1->jelek_ = {};
-    if (!kell(*r2)) r2->jelek_ = {};
-  }
+  k->bal_ = std::move(r1);
+  k->jobb_ = std::move(r2);
   return k;
 }
 
-// Builds without recursion: a selection waits on the stack until the
-// operands it is built from are.
-tablaPtr kivalasztas::kifejt(const ptr& gyoker, const tabla& r) {
-  std::vector<kivalasztas*> verem{gyoker.get()};
+void kivalasztas::helye(std::string_view szoveg) {
+  szoveg_ = szoveg;
+  for (const ptr& o : {bal_, jobb_}) {
+    if (o && o->szoveg_.empty()) o->szoveg_ = szoveg;
+  }
+}
+
+// Builds without recursion: a node waits on the stack until the operands
+// it is built from are.
+tablaPtr kivalasztas::kifejt(const ptr& gyoker, const tabla& r, const szorzatAlak& alak,
+                             const foglalo& foglal) {
+  if (gyoker->sorrendben_) return kivalogat(*gyoker, r, alak, foglal, false);
+  std::map<const kivalasztas*, tablaPtr> kesz;
+  std::vector<const kivalasztas*> verem{gyoker.get()};
   while (!verem.empty()) {
-    kivalasztas& k = *verem.back();
-    if (k.sorok_) {
+    const kivalasztas& k = *verem.back();
+    if (kesz.contains(&k)) {
       verem.pop_back();
       continue;
     }
     if (k.sorrendben_) {
-      k.sorok_ = std::make_shared<const tabla>(
-          tabla{std::move(k.nev_), r.cimkek, kivalogat(std::move(k.jelek_), r)});
+      kesz.emplace(&k, kivalogat(k, r, alak, foglal, true));
       verem.pop_back();
       continue;
     }
     const std::size_t elotte = verem.size();
-    if (!k.jobb_->sorok_) verem.push_back(k.jobb_.get());
-    if (!k.bal_->sorok_) verem.push_back(k.bal_.get());
+    if (!kesz.contains(k.jobb_.get())) verem.push_back(k.jobb_.get());
+    if (!kesz.contains(k.bal_.get())) verem.push_back(k.bal_.get());
     if (verem.size() != elotte) continue;
-    const tabla& a = *k.bal_->sorok_;
-    const tabla& b = *k.jobb_->sorok_;
-    k.sorok_ = std::make_shared<const tabla>(
-        tabla{std::move(k.nev_), r.cimkek, k.es_ ? metszetSorok(a, b) : unionSorok(a, b)});
-    k.bal_.reset();
-    k.jobb_.reset();
+    const tabla& a = *kesz.at(k.bal_.get());
+    const tabla& b = *kesz.at(k.jobb_.get());
+    foglal(k, k.es_ ? kulonbsegMeret(a, b) : unionMeret(a, b));
+    tabla sorok{k.nev_, r.cimkek, k.es_ ? metszetSorok(a, b) : unionSorok(a, b)};
+    kesz.erase(k.bal_.get());
+    kesz.erase(k.jobb_.get());
+    kesz.emplace(&k, std::make_shared<const tabla>(std::move(sorok)));
     verem.pop_back();
   }
-  return gyoker->sorok_;
-}
-
-std::size_t kivalasztas::hasonlitasBecsles(const tabla& r) {
-  return osszeg(meret(r), r.adatsorok.size());
-}
-
-std::size_t kivalasztas::osszekotesBecsles(const ptr& r1, const ptr& r2, const tabla& r) {
-  const std::size_t sorokBajt = osszeg(r1->sorokBecsles(r), r2->sorokBecsles(r));
-  return osszeg(osszeg(sorokBajt, adatsorSzamlalo::meret(r2->legfeljebb_)), r.adatsorok.size());
-}
-
-std::size_t kivalasztas::sorokBecsles(const tabla& r) const {
-  return sorokMerete(legfeljebb_, szorzat(legfeljebb_, darabPerSor(r)), r.cimkek.size());
+  return kesz.at(gyoker.get());
 }

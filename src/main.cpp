@@ -73,6 +73,24 @@ bool kulonleges(const fs::path& utvonal) {
   return teljes.starts_with("/dev/") || teljes.starts_with("/proc/");
 }
 
+// The file a path names: the target of a symbolic link, which keeps
+// pointing where it did.
+fs::path celUtvonal(const fs::path& eredeti, std::error_code& hiba) {
+  return fs::is_symlink(eredeti, hiba) ? fs::weakly_canonical(eredeti, hiba) : eredeti;
+}
+
+// The room for the report where it goes: the free space of the folder of
+// the file it replaces or creates; no limit for a device or a pipe.
+keret kiirasKerete(const char* utvonal) {
+  const fs::path eredeti(utvonal);
+  std::error_code hiba;
+  const fs::path cel = celUtvonal(eredeti, hiba);
+  if (hiba || kulonleges(eredeti) || kulonleges(cel)) return {};
+  const fs::file_status allapot = fs::status(cel, hiba);
+  if (fs::exists(allapot) && !fs::is_regular_file(allapot)) return {};
+  return lemezKeret(cel.parent_path().empty() ? fs::path(".") : cel.parent_path());
+}
+
 // Writes the report so that a failure never leaves a half-written file: a
 // regular file (or a new one) is written beside itself under another name
 // and renamed into place once every byte is out. Devices, pipes and folders
@@ -82,8 +100,7 @@ bool jelentesIr(const char* utvonal, const std::string& parancs, const tablak& b
                 const tabla& eredmeny) {
   const fs::path eredeti(utvonal);
   std::error_code hiba;
-  const fs::path cel =
-      fs::is_symlink(eredeti, hiba) ? fs::weakly_canonical(eredeti, hiba) : eredeti;
+  const fs::path cel = celUtvonal(eredeti, hiba);
   if (kulonleges(eredeti) || kulonleges(cel)) {
     return kozvetlenulIr(eredeti, parancs, bemenet, eredmeny, true);
   }
@@ -134,7 +151,8 @@ int futtat(const char* bemenetUtvonal, const char* jelentesUtvonal) {
   }
   std::string parancs;
   const tablak& bemenet = olvaso.atalakit(parancs);
-  parancsfd kiertekelo(bemenet, parancs, legszukebbKeret(rendszerHatarok()));
+  parancsfd kiertekelo(bemenet, parancs, legszukebbKeret(rendszerHatarok()),
+                       kiirasKerete(jelentesUtvonal));
   const parancsfd::tablaPtr eredmeny = kiertekelo.start();
   if (!jelentesIr(jelentesUtvonal, parancs, bemenet, *eredmeny)) {
     std::cerr << "Hibas kimeneti fajl!" << std::endl;

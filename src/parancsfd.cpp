@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "adatsorszamlalo.h"
 #include "feltetelek.h"
 #include "hiba.h"
+#include "jelentes.h"
 #include "sormuveletek.h"
 #include "szoveg.h"
 
@@ -28,52 +28,48 @@ std::size_t nevHossz(const nevLanc& bal, std::string_view szo, std::size_t jobbH
 }  // namespace
 
 // The operators, in the order their keywords are tried: how many relations
-// each takes, what its result will take, and how it is made. A query that
-// would take more than the budget stops before the result is built.
+// each takes, whether it holds their rows, what its result will take, and
+// how it is made. A query that would take more than the budget stops before
+// the result is built. Rows that are made as they are read take memory only
+// where they are held: by an operator that reads them by number, or at the
+// end when the result is kept in memory.
 const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
-    {"union", 2,
+    {"union", 2, true,
      [](const operandusok& o) -> becsles {
-       return {osszeg(osszeg(meret(o.a), meret(*o.b)), kNevBajt),
+       return {osszeg(unionMeret(o.a, *o.b), kNevBajt),
                nevHossz(o.a.nev, kUnioSzo, o.b->nev.size())};
      },
      [](parancsfd&, const operandusok& o) { return uj(union_v(o.a, *o.b)); }},
-    {"minus", 2,
-     // The rows kept, and the counter of the rows taken away.
+    {"minus", 2, true,
      [](const operandusok& o) -> becsles {
-       return {osszeg(osszeg(meret(o.a), adatsorSzamlalo::meret(o.b->adatsorok.size())), kNevBajt),
+       return {osszeg(kulonbsegMeret(o.a, *o.b), kNevBajt),
                nevHossz(o.a.nev, kKulonbsegSzo, o.b->nev.size())};
      },
      [](parancsfd&, const operandusok& o) { return uj(minus_v(o.a, *o.b)); }},
-    {"product", 2,
+    // The rows are made as they are read: only the factors' rows are held.
+    {"product", 2, false,
      [](const operandusok& o) -> becsles {
-       const adatsorTar& as = o.a.adatsorok;
-       const adatsorTar& bs = o.b->adatsorok;
-       const std::size_t darabok =
-           osszeg(szorzat(as.darabSzam(), bs.size()), szorzat(bs.darabSzam(), as.size()));
-       return {osszeg(sorokMerete(szorzat(as.size(), bs.size()), darabok,
-                                  o.a.cimkek.size() + o.b->cimkek.size()),
-                      kNevBajt),
+       return {osszeg(szorzatMeret(o.a, *o.b), kNevBajt),
                nevHossz(o.a.nev, kSzorzatSzo, o.b->nev.size())};
      },
      [](parancsfd&, const operandusok& o) { return uj(product_v(o.a, *o.b)); }},
-    {"project", 1,
+    // The rows are made as they are read.
+    {"project", 1, false,
      [](const operandusok& o) -> becsles {
-       const std::size_t sorok = o.a.adatsorok.size();
        const auto oszlopok = static_cast<std::size_t>(std::ranges::count(o.masodik, ',')) + 1;
-       return {osszeg(sorokMerete(sorok, szorzat(sorok, oszlopok), oszlopok),
-                      kNevBajt + o.masodik.size()),
+       return {osszeg(szorzat(oszlopok, kCimkeBajt), kNevBajt + o.masodik.size()),
                nevHossz(o.a.nev, kVetitesSzo, o.masodik.size())};
      },
      [](parancsfd& p, const operandusok& o) { return uj(p.project_v(o.a, o.masodik)); }},
     // The rows are shared: only the name and the columns are new.
-    {"rename", 1,
+    {"rename", 1, false,
      [](const operandusok& o) -> becsles {
        return {osszeg(szorzat(o.a.cimkek.size(), kCimkeBajt), kNevBajt + o.masodik.size()),
                o.masodik.size()};
      },
      [](parancsfd& p, const operandusok& o) { return uj(p.rename_v(o.a, o.masodik)); }},
-    // Each condition counts what it selects (see select_kif_ert).
-    {"select", 1,
+    // Each condition counts what it builds (see select_v).
+    {"select", 1, false,
      [](const operandusok&) -> becsles {
        return {0, 0};
      },
@@ -85,10 +81,24 @@ const parancsfd::muvelet* parancsfd::muveletKeres(std::string_view kulcsszo) {
   return m == kMuveletek.end() ? nullptr : &*m;
 }
 
-parancsfd::parancsfd(const tablak& t, std::string parancs, keret k)
-    : tablak_(t), parancs_(std::move(parancs)), vesszok_(parancs_), keret_(std::move(k)) {}
+parancsfd::parancsfd(const tablak& t, std::string parancs, keret k, std::optional<keret> kiiras)
+    : tablak_(t), parancs_(std::move(parancs)), vesszok_(parancs_), keret_(std::move(k)) {
+  if (kiiras) kiiras_.emplace(std::move(*kiiras));
+}
 
-parancsfd::tablaPtr parancsfd::start() { return pdarabolo(parancs_); }
+parancsfd::tablaPtr parancsfd::start() {
+  tablaPtr eredmeny = pdarabolo(parancs_);
+  eredmenyFoglal(*eredmeny);
+  return eredmeny;
+}
+
+void parancsfd::eredmenyFoglal(const tabla& eredmeny) {
+  if (kiiras_) {
+    kiiras_->foglal(parancs_, parancs_, jelentesLegalabb(parancs_, tablak_, eredmeny), 0);
+  } else {
+    keret_.foglal(parancs_, parancs_, epitesMeret(eredmeny.adatsorok), 0);
+  }
+}
 
 std::ptrdiff_t parancsfd::hzjelvpos(std::string_view szoveg) {
   std::ptrdiff_t melyseg = 0;
@@ -151,6 +161,11 @@ parancsfd::tablaPtr parancsfd::lepes(std::string_view szoveg, const hivas& h, st
   }
   const tabla* b = m->operandusSzam == 2 ? kesz_.at(kulcs(h.masodik)).get() : nullptr;
   const operandusok o{*kesz_.at(kulcs(h.elso)), b, h.masodik, melyseg};
+  // Rows made as they are read are held by the operand that makes them.
+  if (m->sorszerint) {
+    keret_.foglal(parancs_, h.elso, epitesMeret(o.a.adatsorok), 0);
+    if (b != nullptr) keret_.foglal(parancs_, h.masodik, epitesMeret(b->adatsorok), 0);
+  }
   const becsles kell = m->becslo(o);
   keret_.foglal(parancs_, szoveg, kell.bajt, kell.nevHossz);
   return m->vegrehajt(*this, o);
@@ -250,7 +265,19 @@ tabla parancsfd::rename_v(const tabla& a, std::string_view szoveg) {
 
 parancsfd::tablaPtr parancsfd::select_v(const tabla& r, std::string_view feltetel,
                                         std::size_t melyseg) {
-  return kivalasztas::kifejt(select_kif_ert(r, feltetel, melyseg), r);
+  const kivalasztasPtr k = select_kif_ert(r, feltetel, melyseg);
+  const tablaPtr eredmeny =
+      kivalasztas::kifejt(k, r, alakja(r), [this](const kivalasztas& resz, std::size_t bajt) {
+        keret_.foglal(parancs_, resz.szoveg(), bajt, 0);
+        return keret_.szabad();
+      });
+  alak_.reset();
+  return eredmeny;
+}
+
+const szorzatAlak& parancsfd::alakja(const tabla& r) {
+  if (!alak_ || alak_->first != &r) alak_.emplace(&r, szorzatAlak(r));
+  return alak_->second;
 }
 
 parancsfd::hivas parancsfd::feltetelVag(std::string_view feltetel) const {
@@ -304,13 +331,13 @@ parancsfd::kivalasztasPtr parancsfd::select_kif_ert(const tabla& r, std::string_
       const kivalasztasPtr r1 = kesz.at({kulcs(h.elso), f.negalt});
       const kivalasztasPtr r2 = kivesz(h.masodik, f.negalt);
       if (kulcs(h.elso) != kulcs(h.masodik)) kesz.erase({kulcs(h.elso), f.negalt});
-      keret_.foglal(parancs_, f.szoveg, kivalasztas::osszekotesBecsles(r1, r2, r),
-                    l->kotoszoNev(r1->nev(), r2->nev()).size());
+      keret_.foglal(parancs_, f.szoveg, 0, l->kotoszoNev(r1->nev(), r2->nev()).size());
       eredmeny = (this->*l->kot)(r1, r2);
+      eredmeny->helye(f.szoveg);
     } else if (l->hasonlit != nullptr) {
-      keret_.foglal(parancs_, f.szoveg, kivalasztas::hasonlitasBecsles(r),
-                    l->hasonlitasNev(r.nev, h.elso, h.masodik).size());
+      keret_.foglal(parancs_, f.szoveg, 0, l->hasonlitasNev(r.nev, h.elso, h.masodik).size());
       eredmeny = (this->*l->hasonlit)(h.elso, h.masodik, r);
+      eredmeny->helye(f.szoveg);
     } else if (!megvan(h.belso, !f.negalt)) {  // NOT
       verem.push_back({h.belso, !f.negalt, f.melyseg + 1});
       continue;
@@ -328,20 +355,18 @@ std::string_view parancsfd::NOT(std::string_view kulcsszo) {
   return l == nullptr ? kulcsszo : l->ellentet;  // not a condition: stays unknown
 }
 
+// Every row must hold both values: the first row that does not is an error
+// before any is tested, as it would be when the rows were tested in order.
 parancsfd::kivalasztasPtr parancsfd::alapHasonlitas(std::string_view kulcsszo, std::string_view x,
                                                     std::string_view y, const tabla& r) {
   const feltetelLeiras& l = *feltetelKeres(kulcsszo);
   const std::vector<oszlopHely> helyek = ketOszlop(x, y, r);
   const auto ha = static_cast<std::size_t>(helyek[0].hely);
   const auto hb = static_cast<std::size_t>(helyek[1].hely);
-  nagyTomb<std::uint8_t> jelek(r.adatsorok.size());
-  for (std::size_t i = 0; i < r.adatsorok.size(); ++i) {
-    const ertekPar par = ketErtek(r.adatsorok[i], ha, hb);
-    if (!par.vanA) rovidAdatsor(helyek[0].nev, r, i, ertekSzam(r.adatsorok[i]));
-    if (!par.vanB) rovidAdatsor(helyek[1].nev, r, i, ertekSzam(r.adatsorok[i]));
-    jelek[i] = l.teszt(par.a, par.b) ? 1 : 0;
+  if (const auto rovid = alakja(r).elsoRovid(std::max(ha, hb))) {
+    rovidAdatsor(helyek[rovid->ertekek <= ha ? 0 : 1].nev, r, rovid->sorszam, rovid->ertekek);
   }
-  return kivalasztas::jelol(l.hasonlitasNev(r.nev, x, y), std::move(jelek));
+  return kivalasztas::hasonlitas(l.hasonlitasNev(r.nev, x, y), l.teszt, kulcsszo == "EQ", ha, hb);
 }
 
 // NEQ, GT and GTE are r minus the rows that meet the opposite comparison.

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,7 @@
 
 #include "keret.h"
 #include "kivalasztas.h"
+#include "szorzatalak.h"
 #include "tabla.h"
 #include "vesszokereso.h"
 
@@ -47,8 +49,12 @@ class parancsfd {
 
   // REQUIRES: `t` outlives the evaluator. The relations the query builds may
   // take at most `k` bytes together; a query that would need more is an
-  // error before it is built.
-  parancsfd(const tablak& t, std::string parancs, keret k = {});
+  // error before it is built. With `kiiras`, the room where the report is
+  // written, a report certain to be larger is an error before it is
+  // written; without it the result is held in memory, and its rows count
+  // against `k`.
+  parancsfd(const tablak& t, std::string parancs, keret k = {},
+            std::optional<keret> kiiras = std::nullopt);
 
   // Evaluates the query. Throws `hiba` when it cannot be evaluated.
   tablaPtr start();
@@ -104,6 +110,7 @@ class parancsfd {
   struct muvelet {
     std::string_view kulcsszo;
     std::size_t operandusSzam;  // relations it takes: 1 or 2
+    bool sorszerint;            // reads its operands' rows by number, so holds them
     becsles (*becslo)(const operandusok& o);
     tablaPtr (*vegrehajt)(parancsfd& p, const operandusok& o);
   };
@@ -121,6 +128,8 @@ class parancsfd {
 
   tablaPtr pdarabolo(std::string_view gyoker);
   tablaPtr lepes(std::string_view szoveg, const hivas& h, std::size_t melyseg);
+  // Counts what the result of the whole query takes where it goes.
+  void eredmenyFoglal(const tabla& eredmeny);
   const tabla* tablakereso(std::string_view nev) const;
 
   tabla project_v(const tabla& a, std::string_view lista);
@@ -137,6 +146,8 @@ class parancsfd {
                                 const tabla& r);
   std::vector<oszlopHely> ketOszlop(std::string_view x, std::string_view y, const tabla& r);
   hivas feltetelVag(std::string_view feltetel) const;
+  // The shape of r's rows, worked out once for a select.
+  const szorzatAlak& alakja(const tabla& r);
 
   [[noreturn]] void tulMely(std::string_view szoveg) const;
   [[noreturn]] void ismeretlenNev(std::string_view szoveg) const;
@@ -151,6 +162,8 @@ class parancsfd {
   vesszoKereso vesszok_;                 // of parancs_
   std::map<darabKulcs, tablaPtr> kesz_;  // the pieces evaluated so far
   memoriaKeret keret_;
+  std::optional<memoriaKeret> kiiras_;
+  std::optional<std::pair<const tabla*, szorzatAlak>> alak_;  // of the select's relation
 };
 
 template <class F>

@@ -1,6 +1,7 @@
 #include "rendszerkeret.h"
 
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <charconv>
@@ -108,4 +109,10 @@ std::vector<memoriaHatar> rendszerHatarok() {
   hozzaad(rlimitSzabad(RLIMIT_DATA, status, "VmData"),
           "a folyamat adatkorlatja alatt szabad memoria");
   return hatarok;
+}
+
+keret lemezKeret(const std::filesystem::path& mappa) {
+  struct statvfs adat {};
+  if (::statvfs(mappa.c_str(), &adat) != 0) return {};
+  return {szorzat(adat.f_bavail, adat.f_frsize), "a lemezen szabad hely"};
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,3 +31,7 @@ std::optional<std::size_t> cgroupSzabad(std::string_view max, std::string_view c
 
 // The limits of this process, read from the system.
 std::vector<memoriaHatar> rendszerHatarok();
+
+// The room on the disk for a file written into `mappa`: what the file
+// system lets this user take; no limit when it cannot say.
+keret lemezKeret(const std::filesystem::path& mappa);

@@ -58,6 +58,12 @@ adatsorTar unionSorok(const tabla& a, const tabla& b) {
   return sorok;
 }
 
+std::size_t unionMeret(const tabla& a, const tabla& b) { return osszeg(meret(a), meret(b)); }
+
+std::size_t kulonbsegMeret(const tabla& a, const tabla& b) {
+  return osszeg(meret(a), adatsorSzamlalo::meret(b.adatsorok.size()));
+}
+
 // Walking a in order, a row goes while copies of it are left to take away.
 adatsorTar kulonbsegSorok(const tabla& a, const tabla& b) {
   adatsorTar sorok;
@@ -86,26 +92,69 @@ adatsorTar metszetSorok(const tabla& r1, const tabla& r2) {
   return sorok;
 }
 
-void adatsorOssze(adatsor bal, adatsor jobb, std::vector<std::string_view>& ide) {
-  ide.assign(bal.begin(), bal.end());
-  ide.insert(ide.end(), jobb.begin(), jobb.end());
+void adatsorOssze(std::vector<std::string_view>& bal, adatsor jobb) {
+  bal.insert(bal.end(), jobb.begin(), jobb.end());
+}
+
+adatsorTar::szorzat tenyezok(const tabla& t) {
+  if (const adatsorTar::szorzat* s = t.adatsorok.szorzatbol()) return *s;
+  return {{std::make_shared<const adatsorTar>(t.adatsorok.megosztott()), t.cimkek.size()}};
+}
+
+void szorzatBejar(const adatsorTar::szorzat& s, const sorForras::sorFogado& f) {
+  for (std::size_t j = 1; j < s.size(); ++j) {
+    if (s[j].sorok->empty()) return;
+  }
+  std::vector<std::size_t> hely(s.size());   // each factor's row
+  std::vector<std::size_t> hossz(s.size());  // the pieces up to each factor's row
+  std::vector<std::string_view> sor;
+  const auto hozzaad = [&](std::size_t j, adatsor darabok) {
+    sor.resize(j == 0 ? 0 : hossz[j - 1]);
+    adatsorOssze(sor, darabok);
+    hossz[j] = sor.size();
+  };
+  s[0].sorok->bejar([&](adatsor elso) {
+    hozzaad(0, elso);
+    for (std::size_t j = 1; j < s.size(); ++j) hozzaad(j, (*s[j].sorok)[hely[j] = 0]);
+    for (;;) {
+      f(sor);
+      std::size_t j = s.size() - 1;
+      for (; j > 0 && ++hely[j] == s[j].sorok->size(); --j) hely[j] = 0;
+      if (j == 0) return;
+      for (; j < s.size(); ++j) hozzaad(j, (*s[j].sorok)[hely[j]]);
+    }
+  });
+}
+
+namespace {
+
+adatsorTar::szorzat szorzatTenyezoi(const tabla& a, const tabla& b) {
+  adatsorTar::szorzat s = tenyezok(a);
+  const adatsorTar::szorzat masodik = tenyezok(b);
+  s.insert(s.end(), masodik.begin(), masodik.end());
+  return s;
+}
+
+}  // namespace
+
+std::size_t szorzatMeret(const tabla& a, const tabla& b) {
+  const adatsorTar::szorzat s = szorzatTenyezoi(a, b);
+  std::size_t bajt = 0;
+  for (std::size_t j = 1; j < s.size(); ++j) bajt = osszeg(bajt, epitesMeret(*s[j].sorok));
+  return bajt;
 }
 
 adatsorTar szorzatSorok(const tabla& a, const tabla& b) {
-  const auto as = std::make_shared<const adatsorTar>(a.adatsorok.megosztott());
-  const auto bs = std::make_shared<const adatsorTar>(b.adatsorok.megosztott());
-  const auto keszito = [as, bs](const sorForras::sorFogado& f) {
-    std::vector<std::string_view> sor;
-    for (const adatsor bal : *as) {
-      for (const adatsor jobb : *bs) {
-        adatsorOssze(bal, jobb, sor);
-        f(sor);
-      }
-    }
-  };
-  return adatsorTar(sorForras(
-      keszito, szorzat(as->size(), bs->size()),
-      osszeg(szorzat(as->darabSzam(), bs->size()), szorzat(bs->darabSzam(), as->size()))));
+  adatsorTar::szorzat s = szorzatTenyezoi(a, b);
+  for (std::size_t j = 1; j < s.size(); ++j) s[j].sorok->tart();
+  const auto ss = std::make_shared<const adatsorTar::szorzat>(std::move(s));
+  const adatsorTar& as = a.adatsorok;
+  const adatsorTar& bs = b.adatsorok;
+  return adatsorTar(
+      sorForras([ss](const sorForras::sorFogado& f) { szorzatBejar(*ss, f); },
+                szorzat(as.size(), bs.size()),
+                osszeg(szorzat(as.darabSzam(), bs.size()), szorzat(bs.darabSzam(), as.size()))),
+      ss);
 }
 
 adatsorTar vetitesSorok(const tabla& a, std::vector<std::size_t> helyek) {

@@ -33,17 +33,34 @@ bool sorElobb(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& intH
 // that ties without being identical (7 and 07 as numbers) both, a's first.
 adatsorTar unionSorok(const tabla& a, const tabla& b);
 
+// What unionSorok(a, b) takes in memory.
+std::size_t unionMeret(const tabla& a, const tabla& b);
+
 // The rows of a less one equal row for every row of b, the earliest ones.
 adatsorTar kulonbsegSorok(const tabla& a, const tabla& b);
+// What kulonbsegSorok(a, b) and metszetSorok(a, b) take: a's rows at most,
+// and the counter of b's.
+std::size_t kulonbsegMeret(const tabla& a, const tabla& b);
 
 // The rows of minus(r1, minus(r1, r2)).
 adatsorTar metszetSorok(const tabla& r1, const tabla& r2);
 
-// The pieces of the row `bal` followed by those of `jobb`, in `ide`.
-void adatsorOssze(adatsor bal, adatsor jobb, std::vector<std::string_view>& ide);
+// Joins the row `jobb` onto the row `bal`: its pieces follow bal's.
+void adatsorOssze(std::vector<std::string_view>& bal, adatsor jobb);
 
-// Every row of a followed by every row of b, made as they are walked.
+// The factors of t's rows: those of a product, or t's rows as one factor.
+adatsorTar::szorzat tenyezok(const tabla& t);
+
+// Hands every row of the product of `s` to `f`, in order: the first factor's
+// rows are walked, the others' read by number.
+void szorzatBejar(const adatsorTar::szorzat& s, const sorForras::sorFogado& f);
+
+// Every row of a followed by every row of b, made as they are walked. The
+// rows of every factor but the first are held from the start, as each is
+// read many times.
 adatsorTar szorzatSorok(const tabla& a, const tabla& b);
+// What szorzatSorok(a, b) takes: the factors' rows it holds.
+std::size_t szorzatMeret(const tabla& a, const tabla& b);
 
 // The values at `helyek` of every row of a, each value a piece of its own,
 // made as they are walked. REQUIRES: every row holds a value at each of them.

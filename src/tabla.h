@@ -90,8 +90,28 @@ class adatsorTar {
   // Where these rows pick their values from, or nullptr.
   const vetites* vetitesbol() const { return t_->vetitesAlap.get(); }
 
+  // The rows of a product: every combination of one row of each factor, the
+  // first factor's rows outermost, each row the pieces of its factors' rows
+  // in order. A product of products lists the factors of both, as its rows
+  // are the same. `oszlopok` is the number of a factor's columns.
+  struct tenyezo {
+    std::shared_ptr<const adatsorTar> sorok;
+    std::size_t oszlopok;
+  };
+  using szorzat = std::vector<tenyezo>;
+  adatsorTar(sorForras forras, std::shared_ptr<const szorzat> s) : adatsorTar(std::move(forras)) {
+    t_->szorzatAlap = std::move(s);
+  }
+  // The factors these rows combine, or nullptr.
+  const szorzat* szorzatbol() const { return t_->szorzatAlap.get(); }
+
   // False while the rows are still to be made.
   bool kesz() const { return !t_->forras; }
+  // Makes and keeps the rows now, for a reader that will ask for them by
+  // number.
+  void tart() const {
+    if (t_->forras) epit();
+  }
 
   std::size_t size() const { return t_->sorok; }
   std::size_t darabSzam() const { return t_->forras ? t_->forras.darabok() : t_->darabok.size(); }
@@ -156,6 +176,7 @@ class adatsorTar {
     std::size_t sorok = 0;
     sorForras forras;                            // rows still to be made, while set
     std::shared_ptr<const vetites> vetitesAlap;  // set for a projection
+    std::shared_ptr<const szorzat> szorzatAlap;  // set for a product
   };
 
   explicit adatsorTar(std::shared_ptr<tar> t) : t_(std::move(t)) {}

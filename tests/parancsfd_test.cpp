@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "beolvasott.h"
+#include "feltetelproba.h"
 #include "hiba.h"
 #include "keret.h"
 #include "sormuveletek.h"
@@ -359,109 +360,6 @@ TEST(NotV, EveryNegationEqualsItsRewrite) {
     EXPECT_EQ(eredmeny, kiertekel("select(R," + atirat + ")", kR)) << tagadas;
     EXPECT_EQ(eredmeny.find("Ismeretlen"), std::string::npos) << eredmeny;
   }
-}
-
-// A random condition and what it selects by the operators' definitions:
-// NEQ, GT and GTE as differences, LTE and OR as unions, AND as a difference
-// of a difference, NOT by its rewrite. Values repeat, with quoted copies and
-// numbers that tie without being identical, so that duplicates matter.
-class feltetelProba {
- public:
-  explicit feltetelProba(std::uint32_t mag) : gen_(mag) {}
-
-  std::string relacio() {
-    static constexpr std::array<std::string_view, 5> kSzamok = {"1", "01", "7", "'7'", "0"};
-    static constexpr std::array<std::string_view, 5> kSzavak = {"x", "'x'", "y", "'y'", ""};
-    std::string szoveg = "R(a int, b str, c int, d str)\n";
-    for (std::size_t i = gen_() % 30; i > 0; --i) {
-      for (std::size_t oszlop = 0; oszlop < 4; ++oszlop) {
-        szoveg += oszlop % 2 == 0 ? kSzamok[gen_() % 5] : kSzavak[gen_() % 5];
-        szoveg += oszlop < 3 ? ',' : '\n';
-      }
-    }
-    return szoveg;
-  }
-
-  // A condition of at most `melyseg` levels, and its rows.
-  std::string feltetel(std::size_t melyseg, const tabla& r, tabla& sorok, bool negalt = false) {
-    static constexpr std::array<std::string_view, 6> kHasonlitasok = {"EQ",  "NEQ", "LT",
-                                                                      "LTE", "GT",  "GTE"};
-    const std::size_t fajta = melyseg == 0 ? gen_() % 6 : gen_() % 9;
-    if (fajta < 6) {
-      const std::string_view k = kHasonlitasok[fajta];
-      const std::string x(1, "abcd"[gen_() % 4]);
-      const std::string y(1, "abcd"[gen_() % 4]);
-      sorok = hasonlitas(negalt ? ellentet(k) : k, x, y, r);
-      return std::string(k) + "(" + x + "," + y + ")";
-    }
-    if (fajta == 8) {
-      return "NOT(" + feltetel(melyseg - 1, r, sorok, !negalt) + ")";
-    }
-    std::string_view k = fajta == 6 ? "AND" : "OR";
-    tabla r1;
-    tabla r2;
-    const std::string szoveg = std::string(k) + "(" + feltetel(melyseg - 1, r, r1, negalt) + "," +
-                               feltetel(melyseg - 1, r, r2, negalt) + ")";
-    if (negalt) k = ellentet(k);
-    sorok = k == "AND" ? parancsfd::minus_v(r1, parancsfd::minus_v(r1, r2))
-                       : parancsfd::union_v(r1, r2);
-    return szoveg;
-  }
-
- private:
-  static std::string_view ellentet(std::string_view k) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kParok = {{
-        {"EQ", "NEQ"},
-        {"NEQ", "EQ"},
-        {"LT", "GTE"},
-        {"GTE", "LT"},
-        {"LTE", "GT"},
-        {"GT", "LTE"},
-        {"AND", "OR"},
-        {"OR", "AND"},
-    }};
-    return std::ranges::find(kParok, k, &std::pair<std::string_view, std::string_view>::first)
-        ->second;
-  }
-
-  static tabla szur(const tabla& r, std::string_view k, const std::string& x, const std::string& y,
-                    bool (*megtart)(std::string_view, std::string_view)) {
-    tabla eredmeny{r.nev.szoveg() + std::string(k) + "(" + x + "," + y + ")", r.cimkek, {}};
-    const auto oszlop = [](const std::string& nev) {
-      return static_cast<std::size_t>(nev[0] - 'a');
-    };
-    for (const adatsor s : r.adatsorok) {
-      std::vector<std::string_view> ertekek;
-      for (ertekBejaro e(s); !e.vege(); e.lep()) ertekek.push_back(*e);
-      if (megtart(ertekek[oszlop(x)], ertekek[oszlop(y)])) eredmeny.adatsorok.push_back(s);
-    }
-    return eredmeny;
-  }
-
-  static tabla hasonlitas(std::string_view k, const std::string& x, const std::string& y,
-                          const tabla& r) {
-    const auto eq = [&] { return szur(r, "EQ", x, y, [](auto a, auto b) { return a == b; }); };
-    const auto lt = [&] { return szur(r, "LT", x, y, [](auto a, auto b) { return a < b; }); };
-    if (k == "EQ") return eq();
-    if (k == "LT") return lt();
-    if (k == "NEQ") return parancsfd::minus_v(r, eq());
-    if (k == "LTE") return parancsfd::union_v(lt(), eq());
-    if (k == "GT") return parancsfd::minus_v(r, parancsfd::union_v(lt(), eq()));
-    return parancsfd::minus_v(r, lt());
-  }
-
-  std::mt19937 gen_;
-};
-
-// The name, then every row as written, quotes and all: which copy of a
-// value a result keeps shows.
-std::string nyersen(const tabla& t) {
-  std::string s = t.nev.szoveg();
-  for (const adatsor sor : t.adatsorok) {
-    s += "\n";
-    for (ertekBejaro e(sor); !e.vege(); e.lep()) (s += e.nyers()) += '|';
-  }
-  return s;
 }
 
 TEST(SelectV, SameAsTheOperatorsDefinitionsOnRandomConditions) {

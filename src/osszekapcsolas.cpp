@@ -1,0 +1,550 @@
+#include "osszekapcsolas.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "keret.h"
+#include "sormuveletek.h"
+
+namespace {
+
+// Where each factor's columns start among the relation's positions.
+std::vector<std::size_t> kezdetek(const std::vector<szorzatAlak::tenyezo>& tenyezok) {
+  std::vector<std::size_t> k;
+  std::size_t hely = 0;
+  for (const szorzatAlak::tenyezo& t : tenyezok) {
+    k.push_back(hely);
+    hely += t.oszlopok;
+  }
+  return k;
+}
+
+// The factor and its column that a position names. A factor without
+// columns starts where the next one does, so the last to start there is it.
+std::pair<std::size_t, std::size_t> hova(const std::vector<std::size_t>& kezdet, std::size_t hely) {
+  const auto f = static_cast<std::size_t>(std::upper_bound(kezdet.begin(), kezdet.end(), hely) -
+                                          kezdet.begin() - 1);
+  return {f, hely - kezdet[f]};
+}
+
+}  // namespace
+
+osszekapcsolas::osszekapcsolas(const szorzatAlak& alak, const kivalasztas& feltetel) {
+  tervez(alak, feltetel);
+}
+
+// Compiles a part without recursion: the steps are its comparisons from left
+// to right, and a node's first step is that of its first operand. A node's
+// targets are kept as the number of the node they lead to until every
+// node's first step is known.
+osszekapcsolas::program osszekapcsolas::fordit(const kivalasztas& resz,
+                                               std::vector<const kivalasztas*>& levelek) {
+  struct feladat {
+    const kivalasztas* k;
+    std::size_t igaz;
+    std::size_t hamis;
+    std::size_t szam;
+  };
+  std::vector<std::size_t> elsoLepes{0};
+  const auto ujCsomopont = [&elsoLepes] {
+    elsoLepes.push_back(0);
+    return elsoLepes.size() - 1;
+  };
+  program p;
+  levelek.clear();
+  std::vector<feladat> verem{{&resz, kIgaz, kHamis, 0}};
+  while (!verem.empty()) {
+    const feladat f = verem.back();
+    verem.pop_back();
+    elsoLepes[f.szam] = p.size();
+    if (!f.k->osszekotes()) {
+      p.push_back({f.k->teszt(), 0, 0, kNincs, f.igaz, f.hamis});
+      levelek.push_back(f.k);
+      continue;
+    }
+    // The first operand goes on to the second where it decides nothing alone.
+    const std::size_t jobb = ujCsomopont();
+    verem.push_back({f.k->jobb().get(), f.igaz, f.hamis, jobb});
+    const std::size_t bal = ujCsomopont();
+    verem.push_back(f.k->es() ? feladat{f.k->bal().get(), jobb, f.hamis, bal}
+                              : feladat{f.k->bal().get(), f.igaz, jobb, bal});
+  }
+  const auto cel = [&elsoLepes](std::size_t c) { return c >= kHamis ? c : elsoLepes[c]; };
+  for (lepes& l : p) {
+    l.igaz = cel(l.igaz);
+    l.hamis = cel(l.hamis);
+  }
+  return p;
+}
+
+void osszekapcsolas::tervez(const szorzatAlak& alak, const kivalasztas& feltetel) {
+  std::vector<std::size_t> kezdet{0};
+  if (alak.tagolhato()) {
+    for (const szorzatAlak::tenyezo& t : alak.tenyezok()) szintek_.emplace_back().sorok = t.sorok;
+    kezdet = kezdetek(alak.tenyezok());
+  } else {
+    szintek_.emplace_back().sorok = alak.egesz();
+  }
+
+  // The parts, and the comparisons of each.
+  std::vector<program> reszek;
+  std::vector<std::vector<const kivalasztas*>> levelek;
+  for (std::vector<const kivalasztas*> verem{&feltetel}; !verem.empty();) {
+    const kivalasztas* k = verem.back();
+    verem.pop_back();
+    if (k->osszekotes() && k->es()) {
+      verem.push_back(k->jobb().get());
+      verem.push_back(k->bal().get());
+    } else {
+      levelek.emplace_back();
+      reszek.push_back(fordit(*k, levelek.back()));
+    }
+  }
+
+  // Every column read gets a slot for its value.
+  for (const std::vector<const kivalasztas*>& l : levelek) {
+    for (const kivalasztas* k : l) {
+      for (const std::size_t hely : {k->x(), k->y()}) {
+        const auto [f, oszlop] = hova(kezdet, hely);
+        szintek_[f].oszlopok.push_back(oszlop);
+      }
+    }
+  }
+  for (szint& sz : szintek_) {
+    std::ranges::sort(sz.oszlopok);
+    sz.oszlopok.erase(std::unique(sz.oszlopok.begin(), sz.oszlopok.end()), sz.oszlopok.end());
+    sz.elsoErtek = ertekSzam_;
+    ertekSzam_ += sz.oszlopok.size();
+  }
+  const auto ertekHely = [&](std::size_t hely) {
+    const auto [f, oszlop] = hova(kezdet, hely);
+    const std::vector<std::size_t>& o = szintek_[f].oszlopok;
+    return std::pair{f,
+                     szintek_[f].elsoErtek +
+                         static_cast<std::size_t>(std::ranges::lower_bound(o, oszlop) - o.begin())};
+  };
+
+  for (std::size_t r = 0; r < reszek.size(); ++r) {
+    program& p = reszek[r];
+    std::optional<std::size_t> egyedul;  // the factor the part reads, while it reads one
+    bool egyTenyezo = true;
+    std::size_t utolso = 0;  // the last factor it reads
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const auto [fx, x] = ertekHely(levelek[r][i]->x());
+      const auto [fy, y] = ertekHely(levelek[r][i]->y());
+      p[i].x = x;
+      p[i].y = y;
+      for (const std::size_t f : {fx, fy}) {
+        if (!egyedul) egyedul = f;
+        egyTenyezo = egyTenyezo && *egyedul == f;
+        utolso = std::max(utolso, f);
+      }
+    }
+    // Large factors are neither indexed nor listed by row numbers of 32 bits.
+    const bool kicsi = szintek_[utolso].sorok->size() < kulcsIndex::kNincs;
+    if (egyTenyezo && utolso > 0 && kicsi) {
+      szintek_[utolso].sajat.push_back(std::move(p));
+      continue;
+    }
+    szint& sz = szintek_[utolso];
+    const kivalasztas& elso = *levelek[r][0];
+    const auto [fx, x] = ertekHely(elso.x());
+    const auto [fy, y] = ertekHely(elso.y());
+    if (p.size() == 1 && elso.egyenloseg() && fx != fy && !sz.kulcsOszlop && kicsi) {
+      const bool xItt = fx == utolso;
+      sz.kulcsOszlop = (xItt ? x : y) - sz.elsoErtek;
+      sz.probaErtek = xItt ? y : x;
+      continue;
+    }
+    if (!egyTenyezo) {
+      // A comparison within one factor is tested once for each of its rows.
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto [f1, x1] = ertekHely(levelek[r][i]->x());
+        const auto [f2, y2] = ertekHely(levelek[r][i]->y());
+        if (f1 != f2) continue;
+        szintek_[f1].jelek.push_back({p[i], jelSzam_});
+        p[i].jel = jelSzam_++;
+      }
+    }
+    sz.kozos.push_back(std::move(p));
+  }
+  jelolOlvasottakat();
+  mindKulcsos_ = std::all_of(szintek_.begin() + 1, szintek_.end(),
+                             [](const szint& sz) { return sz.kulcsOszlop.has_value(); });
+}
+
+// The values a part or a lookup reads once its rows are chosen. The key of
+// an index is the value looked up, so that is not read from the row.
+void osszekapcsolas::jelolOlvasottakat() {
+  std::vector<bool> olvasott(ertekSzam_, false);
+  for (const szint& sz : szintek_) {
+    for (const program& p : sz.kozos) {
+      for (const lepes& l : p) {
+        if (l.jel != kNincs) continue;
+        olvasott[l.x] = true;
+        olvasott[l.y] = true;
+      }
+    }
+    if (sz.kulcsOszlop) olvasott[sz.probaErtek] = true;
+  }
+  for (szint& sz : szintek_) {
+    if (!sz.kulcsOszlop) continue;
+    for (std::size_t k = 0; k < sz.oszlopok.size(); ++k) {
+      sz.olvasando = sz.olvasando || (k != *sz.kulcsOszlop && olvasott[sz.elsoErtek + k]);
+    }
+  }
+}
+
+// A factor found by lookup reads its values from the rows it finds; one that
+// is tried row by row for every combination before it keeps them in arrays.
+std::size_t osszekapcsolas::becsles() const {
+  std::size_t bajt = 0;
+  for (std::size_t j = 1; j < szintek_.size(); ++j) {
+    const szint& sz = szintek_[j];
+    const std::size_t n = sz.sorok->size();
+    bajt = osszeg(bajt, epitesMeret(*sz.sorok));
+    bajt = osszeg(bajt, szorzat(n, sz.jelek.size()));
+    if (sz.kulcsOszlop) {
+      bajt = osszeg(bajt, kulcsIndex::meret(n));
+      continue;
+    }
+    bajt = osszeg(bajt, szorzat(n, sz.oszlopok.size() * sizeof(std::string_view)));
+    if (!sz.sajat.empty()) bajt = osszeg(bajt, szorzat(n, sizeof(std::uint32_t)));
+  }
+  return bajt;
+}
+
+void osszekapcsolas::epit() {
+  for (std::size_t j = 1; j < szintek_.size(); ++j) epitSzint(szintek_[j]);
+}
+
+void osszekapcsolas::epitSzint(szint& sz) const {
+  sz.sorok->tart();
+  const adatsorTar& sorok = *sz.sorok;
+  const std::size_t n = sorok.size();
+  sz.jelErtekek.resize(sz.jelek.size());
+  for (nagyTomb<std::uint8_t>& j : sz.jelErtekek) j.resize(n);
+  if (sz.kulcsOszlop) {
+    sz.index = std::make_unique<kulcsIndex>(n);
+  } else {
+    sz.ertekek.resize(sz.oszlopok.size());
+    for (nagyTomb<std::string_view>& e : sz.ertekek) e.resize(n);
+    if (!sz.sajat.empty()) sz.jeloltek.reserve(n);
+  }
+  // Rows go into the index a few rows after their slot is asked for.
+  constexpr std::size_t kElore = 8;
+  struct varo {
+    std::uint32_t sor;
+    std::string_view ertek;
+    std::uint64_t hasitas;
+  };
+  std::array<varo, kElore> varok{};
+  std::size_t varoSzam = 0;
+  const auto betesz = [&](std::uint32_t sor, std::string_view ertek) {
+    varo& v = varok[varoSzam++ % kElore];
+    if (varoSzam > kElore) sz.index->hozzaad(v.sor, v.ertek, v.hasitas);
+    v = {sor, ertek, kulcsIndex::hasitas(ertek)};
+    sz.index->elore(v.hasitas);
+  };
+  allapot a = ujAllapot();
+  for (std::size_t i = 0; i < n; ++i) {
+    kivesz(sz, sorok[i], a);
+    jelol(sz, a);
+    for (std::size_t m = 0; m < sz.jelek.size(); ++m) sz.jelErtekek[m][i] = a.jel[sz.jelek[m].jel];
+    if (!mind(sz.sajat, a)) continue;
+    const auto sor = static_cast<std::uint32_t>(i);
+    if (sz.index) {
+      betesz(sor, a.ertek[sz.elsoErtek + *sz.kulcsOszlop]);
+      continue;
+    }
+    if (!sz.sajat.empty()) sz.jeloltek.push_back(sor);
+    for (std::size_t k = 0; k < sz.oszlopok.size(); ++k)
+      sz.ertekek[k][i] = a.ertek[sz.elsoErtek + k];
+  }
+  for (std::size_t k = varoSzam > kElore ? varoSzam - kElore : 0; k < varoSzam; ++k) {
+    const varo& v = varok[k % kElore];
+    sz.index->hozzaad(v.sor, v.ertek, v.hasitas);
+  }
+}
+
+osszekapcsolas::allapot osszekapcsolas::ujAllapot() const {
+  allapot a;
+  a.ertek.resize(ertekSzam_);
+  a.jel.resize(jelSzam_);
+  a.sor.resize(szintek_.size());
+  a.poz.resize(szintek_.size());
+  a.utolso.resize(szintek_.size());
+  return a;
+}
+
+void osszekapcsolas::kivesz(const szint& sz, adatsor sor, allapot& a) const {
+  if (sz.oszlopok.empty()) return;
+  std::size_t k = 0;
+  std::size_t i = 0;
+  for (ertekBejaro e(sor); !e.vege(); e.lep(), ++i) {
+    if (i != sz.oszlopok[k]) continue;
+    a.ertek[sz.elsoErtek + k] = *e;
+    if (++k == sz.oszlopok.size()) return;
+  }
+}
+
+void osszekapcsolas::jelol(const szint& sz, allapot& a) const {
+  for (const jeles& j : sz.jelek) {
+    a.jel[j.jel] = j.hasonlitas.teszt(a.ertek[j.hasonlitas.x], a.ertek[j.hasonlitas.y]) ? 1 : 0;
+  }
+}
+
+void osszekapcsolas::valaszt(std::size_t melyseg, allapot& a) const {
+  const szint& sz = szintek_[melyseg];
+  const std::size_t sor = a.sor[melyseg];
+  if (sz.index) {
+    if (sz.olvasando) kivesz(sz, (*sz.sorok)[sor], a);
+    a.ertek[sz.elsoErtek + *sz.kulcsOszlop] = a.ertek[sz.probaErtek];
+  } else {
+    for (std::size_t k = 0; k < sz.oszlopok.size(); ++k)
+      a.ertek[sz.elsoErtek + k] = sz.ertekek[k][sor];
+  }
+  for (std::size_t m = 0; m < sz.jelek.size(); ++m) a.jel[sz.jelek[m].jel] = sz.jelErtekek[m][sor];
+}
+
+// The first row of the factor at `melyseg` to try with the rows chosen
+// before it, or kNincs.
+std::size_t osszekapcsolas::kezd(std::size_t melyseg, allapot& a) const {
+  const szint& sz = szintek_[melyseg];
+  if (sz.index) {
+    // The second factor's lookup was hashed when its first factor's row came.
+    const std::string_view ertek = a.ertek[sz.probaErtek];
+    const kulcsIndex::sorok s =
+        melyseg == 1 ? sz.index->keres(ertek, a.hasitas) : sz.index->keres(ertek);
+    a.utolso[melyseg] = s.utolso;
+    return s.elso == kulcsIndex::kNincs ? kNincs : s.elso;
+  }
+  if (!sz.sajat.empty()) {
+    a.poz[melyseg] = 0;
+    return sz.jeloltek.empty() ? kNincs : sz.jeloltek[0];
+  }
+  return sz.sorok->empty() ? kNincs : 0;
+}
+
+std::size_t osszekapcsolas::tovabb(std::size_t melyseg, allapot& a) const {
+  const szint& sz = szintek_[melyseg];
+  const std::size_t sor = a.sor[melyseg];
+  if (sz.index) {
+    return sor == a.utolso[melyseg] ? kNincs : sz.index->kovetkezo(static_cast<std::uint32_t>(sor));
+  }
+  if (!sz.sajat.empty()) {
+    const std::size_t poz = ++a.poz[melyseg];
+    return poz < sz.jeloltek.size() ? sz.jeloltek[poz] : kNincs;
+  }
+  return sor + 1 < sz.sorok->size() ? sor + 1 : kNincs;
+}
+
+bool osszekapcsolas::teljesul(const program& p, const allapot& a) {
+  std::size_t i = 0;
+  for (;;) {
+    const lepes& l = p[i];
+    const bool igaz = l.jel != kNincs ? a.jel[l.jel] != 0 : l.teszt(a.ertek[l.x], a.ertek[l.y]);
+    i = igaz ? l.igaz : l.hamis;
+    if (i >= kHamis) return i == kIgaz;
+  }
+}
+
+bool osszekapcsolas::mind(const std::vector<program>& reszek, const allapot& a) {
+  return std::ranges::all_of(reszek, [&a](const program& p) { return teljesul(p, a); });
+}
+
+// Depth first: the first factor's rows are walked, and below each the later
+// factors' rows are tried in turn, each depth in ascending order.
+// Depth first: the first factor's rows are walked, and below each the later
+// factors' rows are tried in turn, each depth in ascending order. The first
+// factor's rows are taken a few at a time, so that the index slots their
+// lookups lead to are asked for together and their cache misses overlap.
+template <class F>
+void osszekapcsolas::keres(F talalat) const {
+  constexpr std::size_t kKotet = 16;
+  const szint& sz0 = szintek_[0];
+  const kulcsIndex* index = szintek_.size() > 1 ? szintek_[1].index.get() : nullptr;
+  allapot a = ujAllapot();
+  // The rows of a batch that pass the first factor's parts: their pieces,
+  // the values read from them, and the hash of what they look up.
+  struct varo {
+    std::size_t elsoSzam;
+    std::size_t darabok;
+    std::uint64_t hasitas;
+  };
+  std::vector<varo> kotet;
+  std::vector<std::string_view> darabok;
+  std::vector<std::string_view> ertekek;
+  const auto ertekekbol = [&](std::size_t r) {
+    return ertekek.begin() + static_cast<std::ptrdiff_t>(r * sz0.oszlopok.size());
+  };
+  const auto feldolgoz = [&] {
+    std::size_t eleje = 0;
+    for (std::size_t r = 0; r < kotet.size(); ++r) {
+      a.elso = adatsor(darabok.data() + eleje, kotet[r].darabok);
+      eleje += kotet[r].darabok;
+      a.elsoSzam = kotet[r].elsoSzam;
+      std::copy(ertekekbol(r), ertekekbol(r + 1),
+                a.ertek.begin() + static_cast<std::ptrdiff_t>(sz0.elsoErtek));
+      jelol(sz0, a);
+      a.hasitas = kotet[r].hasitas;
+      melyebb(a, talalat);
+    }
+    kotet.clear();
+    darabok.clear();
+    ertekek.clear();
+  };
+  std::size_t elsoSzam = 0;
+  sz0.sorok->bejar([&](adatsor sor) {
+    a.elso = sor;
+    a.elsoSzam = elsoSzam++;
+    kivesz(sz0, sor, a);
+    jelol(sz0, a);
+    if (!mind(sz0.kozos, a)) return;
+    if (szintek_.size() == 1) {
+      talalat(a);
+      return;
+    }
+    std::uint64_t h = 0;
+    if (index != nullptr) {
+      h = kulcsIndex::hasitas(a.ertek[szintek_[1].probaErtek]);
+      index->elore(h);
+    }
+    kotet.push_back({a.elsoSzam, sor.size(), h});
+    darabok.insert(darabok.end(), sor.begin(), sor.end());
+    const auto ertek0 = a.ertek.begin() + static_cast<std::ptrdiff_t>(sz0.elsoErtek);
+    ertekek.insert(ertekek.end(), ertek0,
+                   ertek0 + static_cast<std::ptrdiff_t>(sz0.oszlopok.size()));
+    if (kotet.size() == kKotet) feldolgoz();
+  });
+  feldolgoz();
+}
+
+// The factors after the first, for the first factor's row in `a`.
+template <class F>
+void osszekapcsolas::melyebb(allapot& a, F& talalat) const {
+  const std::size_t n = szintek_.size();
+  std::size_t j = 1;
+  a.sor[j] = kezd(j, a);
+  for (;;) {
+    if (a.sor[j] == kNincs) {
+      if (--j == 0) return;
+      a.sor[j] = tovabb(j, a);
+      continue;
+    }
+    valaszt(j, a);
+    if (mind(szintek_[j].kozos, a)) {
+      if (j + 1 == n) {
+        talalat(a);
+      } else {
+        ++j;
+        a.sor[j] = kezd(j, a);
+        continue;
+      }
+    }
+    a.sor[j] = tovabb(j, a);
+  }
+}
+
+osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
+  if (mindKulcsos_) feljegyzes_.emplace();
+  darabszam d;
+  keres([&](const allapot& a) {
+    ++d.sorok;
+    d.darabok += a.elso.size();
+    for (std::size_t j = 1; j < szintek_.size(); ++j) {
+      d.darabok += (*szintek_[j].sorok)[a.sor[j]].size();
+    }
+    if (!feljegyzes_) return;
+    const bool ujBlokk = feljegyzes_->sorok % feljegyzes::kBlokk == 0;
+    if (ujBlokk && osszeg(megtartott(), blokkMeret(szintek_.size() - 1)) > legfeljebb) {
+      feljegyzes_.reset();
+      return;
+    }
+    feljegyez(a);
+  });
+  return d;
+}
+
+std::size_t osszekapcsolas::blokkMeret(std::size_t szelesseg) {
+  return feljegyzes::kBlokk * (sizeof(std::size_t) + szelesseg * sizeof(std::uint32_t));
+}
+
+std::size_t osszekapcsolas::megtartott() const {
+  return feljegyzes_ ? szorzat(feljegyzes_->elsok.size(), blokkMeret(szintek_.size() - 1)) : 0;
+}
+
+void osszekapcsolas::feljegyez(const allapot& a) {
+  feljegyzes& f = *feljegyzes_;
+  const std::size_t szelesseg = szintek_.size() - 1;
+  const std::size_t hely = f.sorok % feljegyzes::kBlokk;
+  if (hely == 0) {
+    f.elsok.emplace_back(feljegyzes::kBlokk);
+    f.tobbiek.emplace_back(feljegyzes::kBlokk * szelesseg);
+  }
+  f.elsok.back()[hely] = a.elsoSzam;
+  for (std::size_t j = 1; j <= szelesseg; ++j) {
+    f.tobbiek.back()[hely * szelesseg + j - 1] = static_cast<std::uint32_t>(a.sor[j]);
+  }
+  ++f.sorok;
+}
+
+void osszekapcsolas::bejar(const sorForras::sorFogado& f) const {
+  if (feljegyzes_) {
+    feljegyzettBejar(f);
+    return;
+  }
+  keres([this, &f](allapot& a) {
+    if (szintek_.size() == 1) {
+      f(a.elso);
+      return;
+    }
+    a.darabok.clear();
+    adatsorOssze(a.darabok, a.elso);
+    for (std::size_t j = 1; j < szintek_.size(); ++j) {
+      adatsorOssze(a.darabok, (*szintek_[j].sorok)[a.sor[j]]);
+    }
+    f(a.darabok);
+  });
+}
+
+// The first factor's rows are walked again; the others' rows found are read
+// by number. Their pieces and text are far apart in memory, so each is asked
+// for some rows ahead.
+void osszekapcsolas::feljegyzettBejar(const sorForras::sorFogado& f) const {
+  constexpr std::size_t kDarabElore = 8;
+  constexpr std::size_t kSzovegElore = 4;
+  const feljegyzes& fj = *feljegyzes_;
+  const std::size_t szelesseg = szintek_.size() - 1;
+  const auto elore = [&](std::size_t i, bool szoveg) {
+    if (i >= fj.sorok) return;
+    const std::uint32_t* sorok = fj.tobbi(i, szelesseg);
+    for (std::size_t j = 1; j <= szelesseg; ++j) {
+      const adatsor sor = (*szintek_[j].sorok)[sorok[j - 1]];
+      ::elore(sor.data());
+      if (szoveg && !sor.empty()) ::elore(sor.front().data());
+    }
+  };
+  std::size_t i = 0;  // the next row found
+  std::size_t elsoSzam = 0;
+  std::vector<std::string_view> darabok;
+  szintek_[0].sorok->bejar([&](adatsor elso) {
+    for (; i < fj.sorok && fj.elso(i) == elsoSzam; ++i) {
+      elore(i + kDarabElore, false);
+      elore(i + kSzovegElore, true);
+      if (szelesseg == 0) {
+        f(elso);
+        continue;
+      }
+      darabok.clear();
+      adatsorOssze(darabok, elso);
+      const std::uint32_t* sorok = fj.tobbi(i, szelesseg);
+      for (std::size_t j = 1; j <= szelesseg; ++j) {
+        adatsorOssze(darabok, (*szintek_[j].sorok)[sorok[j - 1]]);
+      }
+      f(darabok);
+    }
+    ++elsoSzam;
+  });
+}
