@@ -217,9 +217,10 @@ std::vector<parancsfd::oszlopHely> parancsfd::parlist_keszit(std::string_view li
   return helyek;
 }
 
-// Every row is checked here, so that a short row is an error before
-// anything is written; the values are picked as the rows are written. The
-// rows of a projection hold one value per column, so they need no check.
+// Every row must hold a value at each position, so that a short row is an
+// error before anything is written; the values are picked as the rows are
+// written. The rows of a projection hold one value per column, so they need
+// no check; a product's are checked factor by factor.
 tabla parancsfd::project_v(const tabla& a, std::string_view lista) {
   const std::vector<oszlopHely> helyek = parlist_keszit(lista, a);
   std::vector<cimke> cimkek;
@@ -229,14 +230,13 @@ tabla parancsfd::project_v(const tabla& a, std::string_view lista) {
     oszlopok.push_back(static_cast<std::size_t>(h.hely));
   }
   if (a.adatsorok.vetitesbol() == nullptr && !helyek.empty()) {
-    std::size_t sorszam = 0;
-    a.adatsorok.bejar([&](adatsor sor) {
-      const std::size_t db = ertekSzam(sor);
-      for (const oszlopHely& h : helyek) {
-        if (static_cast<std::size_t>(h.hely) >= db) rovidAdatsor(h.nev, a, sorszam, db);
-      }
-      ++sorszam;
-    });
+    const std::size_t legtavolabb = *std::ranges::max_element(oszlopok);
+    if (const auto rovid = szorzatAlak(a).elsoRovid(legtavolabb)) {
+      const auto hianyzo = std::ranges::find_if(helyek, [&rovid](const oszlopHely& h) {
+        return static_cast<std::size_t>(h.hely) >= rovid->ertekek;
+      });
+      rovidAdatsor(hianyzo->nev, a, rovid->sorszam, rovid->ertekek);
+    }
   }
   return {muveletNev(a.nev, kVetitesSzo, std::string(lista)), std::move(cimkek),
           vetitesSorok(a, std::move(oszlopok))};
