@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Deterministic input files for the benchmark.
 
-Every relation has the columns (a int, b str, c int, d str): small integers
-with many duplicates and short words, some of them written quoted. For each
-data set this writes the relations once in relalg's input layout (without the
-query line) and once as one CSV file per relation, for SQLite.
+A relation has four columns, an integer, a word, an integer and a word:
+(a int, b str, c int, d str) in the data sets of single operators, small
+integers with many duplicates. The data sets of joins give each relation its
+own column names, R(a, b, c, d), S(e, f, g, h) and T(i, j, k, l), and keys
+below N, so that a key matches about one row of another relation. Words are
+short, some of them written quoted. For each data set this writes the
+relations once in relalg's input layout (without the query line) and once
+as one CSV file per relation, for the SQL peers.
 
-    gen.py N OUTDIR   writes OUTDIR/<set>.body and OUTDIR/<set>.<R|S>.csv
+    gen.py N OUTDIR   writes OUTDIR/<set>.body and OUTDIR/<set>.<R|S|T>.csv
 """
 import os
 import random
@@ -21,7 +25,8 @@ WORDS = [
     "currant", "grape", "melon", "lemon", "orange", "fig", "date", "coco",
 ]
 PHRASES = ["piros alma", "sarga korte", "kek szilva", "big tree", "red fox"]
-HEADER = "(a int, b str, c int, d str)"
+COLUMNS = {"R": "abcd", "S": "efgh", "T": "ijkl"}
+JOIN_ROWS = 3000  # each factor of the join no index serves
 
 
 def word(rng):
@@ -48,10 +53,20 @@ def file_value(rng, value):
     return value
 
 
-def write_set(outdir, name, relations, rng):
+def header(columns):
+    a, b, c, d = columns
+    return f"({a} int, {b} str, {c} int, {d} str)"
+
+
+def keyed(rng, n):
+    """Rows whose integers are keys below n: each matches about one row."""
+    return [(str(rng.randrange(n)), word(rng), str(rng.randrange(n)), word(rng)) for _ in range(n)]
+
+
+def write_set(outdir, name, relations, rng, own_columns=False):
     with open(os.path.join(outdir, name + ".body"), "w") as body:
         for rel_name, rows in relations:
-            lines = [rel_name + HEADER]
+            lines = [rel_name + header(COLUMNS[rel_name] if own_columns else "abcd")]
             lines += [",".join(file_value(rng, v) for v in r) for r in rows]
             body.write("\n".join(lines) + "\n\n")
     for rel_name, rows in relations:
@@ -81,6 +96,12 @@ def generate(n, outdir):
 
     write_set(outdir, "product", [("R", relation(rng, max(1, n // 1000))),
                                   ("S", relation(rng, 1000))], rng)
+
+    r, s, t = keyed(rng, n), keyed(rng, n), keyed(rng, n)
+    write_set(outdir, "join2", [("R", r), ("S", s)], rng, own_columns=True)
+    write_set(outdir, "join3", [("R", r), ("S", s), ("T", t)], rng, own_columns=True)
+    write_set(outdir, "join4", [("R", keyed(rng, JOIN_ROWS)), ("S", keyed(rng, JOIN_ROWS))], rng,
+              own_columns=True)
     open(done, "w").close()
 
 

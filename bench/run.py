@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Times relalg against the sqlite3 command-line program on the same data.
+"""Times relalg against the sqlite3 command-line program and DuckDB.
 
-For every workload both programs compute the same result rows from the same
-relations: relalg from its input file, SQLite after importing the relations
-from CSV files (the import is part of its time). The rows of the first run of
-each are compared as a bag before anything is timed counts.
+For every workload the three programs compute the same result rows from the
+same relations: relalg from its input file, the SQL peers after importing the
+relations from CSV files (the import is part of their time). The rows of the
+first run of each are compared before anything is timed counts: DuckDB's in
+relalg's order, SQLite's as a bag for the single operators (their SQL has no
+ORDER BY, as it had before DuckDB came) and in order for the joins.
 """
 import argparse
 import collections
@@ -19,27 +21,58 @@ import time
 
 import gen
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+
 # The union of two relations each in ascending row order keeps a row as often
 # as the operand that has it more often: number the copies of each row, then
 # take the set union (or difference) of the numbered rows.
-NUMBERED = "SELECT *, row_number() OVER (PARTITION BY a, b, c, d) AS n FROM {}"
+NUMBERED = "SELECT a, b, c, d, row_number() OVER (PARTITION BY a, b, c, d) AS n FROM {}"
 UNION = f"SELECT a, b, c, d FROM ({NUMBERED.format('R')} UNION {NUMBERED.format('S')})"
 MINUS = f"SELECT a, b, c, d FROM ({NUMBERED.format('R')} EXCEPT {NUMBERED.format('S')})"
+# relalg's row order: int columns by number, the others by bytes.
+ROW_ORDER = "ORDER BY CAST(a AS INTEGER), b, CAST(c AS INTEGER), d"
+# A difference keeps R's order and removes the earliest copies of a row.
+ORDERED_MINUS = (
+    "SELECT r.a, r.b, r.c, r.d FROM (SELECT a, b, c, d, rowid AS pos, row_number() OVER "
+    "(PARTITION BY a, b, c, d ORDER BY rowid) AS n FROM R) AS r LEFT JOIN (SELECT a, b, c, d, "
+    "count(*) AS m FROM S GROUP BY a, b, c, d) AS s ON r.a = s.a AND r.b = s.b AND r.c = s.c "
+    "AND r.d = s.d WHERE r.n > coalesce(s.m, 0) ORDER BY r.pos")
+JOINED = "SELECT R.*, S.* FROM R JOIN S ON R.a = S.e"
 
-# name, data set, relalg query, the same in SQL (columns compared as text, as relalg does)
+
+def workload(name, data_set, query, sqlite, duckdb=None):
+    """`duckdb` is the SQL in relalg's order; without it, `sqlite` is."""
+    return dict(name=name, data_set=data_set, query=query, sqlite=sqlite,
+                duckdb=duckdb or sqlite, joins=name.startswith("J"))
+
+
 WORKLOADS = [
-    ("W1", "plain", "R", "SELECT * FROM R"),
-    ("W2", "plain", "select(R,EQ(a,c))", "SELECT * FROM R WHERE a = c"),
-    ("W3", "plain", "select(R,AND(NOT(EQ(a,c)),OR(LT(b,d),GTE(a,c))))",
-     "SELECT * FROM R WHERE a <> c AND (b < d OR a >= c)"),
-    ("W4", "minus", "minus(R,S)", MINUS),
-    ("W5", "sorted", "union(R,S)", UNION),
-    ("W6", "product", "product(R,S)", "SELECT * FROM R, S"),
-    ("W7", "plain", "project(rename(R,T(w,x,y,z)),z,w)", "SELECT d, a FROM R"),
-    ("W8", "sorted", "project(select(union(R,S),LT(b,d)),a,b)",
-     f"SELECT a, b FROM ({UNION}) WHERE b < d"),
+    workload("W1", "plain", "R", "SELECT * FROM R", "SELECT * FROM R ORDER BY rowid"),
+    workload("W2", "plain", "select(R,EQ(a,c))", "SELECT * FROM R WHERE a = c",
+             "SELECT * FROM R WHERE a = c ORDER BY rowid"),
+    workload("W3", "plain", "select(R,AND(NOT(EQ(a,c)),OR(LT(b,d),GTE(a,c))))",
+             "SELECT * FROM R WHERE a <> c AND (b < d OR a >= c)",
+             "SELECT * FROM R WHERE a <> c AND (b < d OR a >= c) ORDER BY rowid"),
+    workload("W4", "minus", "minus(R,S)", MINUS, ORDERED_MINUS),
+    workload("W5", "sorted", "union(R,S)", UNION, f"{UNION} {ROW_ORDER}"),
+    workload("W6", "product", "product(R,S)", "SELECT * FROM R, S",
+             "SELECT * FROM R, S ORDER BY R.rowid, S.rowid"),
+    workload("W7", "plain", "project(rename(R,T(w,x,y,z)),z,w)", "SELECT d, a FROM R",
+             "SELECT d, a FROM R ORDER BY rowid"),
+    workload("W8", "sorted", "project(select(union(R,S),LT(b,d)),a,b)",
+             f"SELECT a, b FROM ({UNION}) WHERE b < d",
+             f"SELECT a, b FROM ({UNION}) WHERE b < d {ROW_ORDER}"),
+    workload("J1", "join2", "select(product(R,S),EQ(a,e))",
+             f"{JOINED} ORDER BY R.rowid, S.rowid"),
+    workload("J2", "join3", "select(product(product(R,S),T),AND(EQ(a,e),EQ(g,i)))",
+             "SELECT R.*, S.*, T.* FROM R JOIN S ON R.a = S.e JOIN T ON S.g = T.i "
+             "ORDER BY R.rowid, S.rowid, T.rowid"),
+    workload("J3", "join2", "select(product(R,S),AND(EQ(a,e),LT(b,f)))",
+             f"{JOINED} AND R.b < S.f ORDER BY R.rowid, S.rowid"),
+    workload("J4", "join4", "select(product(R,S),LT(a,e))",
+             "SELECT R.*, S.* FROM R JOIN S ON R.a < S.e ORDER BY R.rowid, S.rowid"),
 ]
-SCALED = ["W3", "W4"]
+SCALED = ["W3", "W4", "J1"]
 PEAK_FILE = tempfile.mkstemp(prefix="relalg-bench-")[1]
 
 
@@ -74,29 +107,45 @@ def timed(argv, runs, **files):
 
 
 def relalg_rows(report):
-    """The result rows of a report: its last block, values unquoted."""
+    """The result rows of a report, in order: its last block, values unquoted."""
     with open(report) as f:
         blocks = f.read().split("\n\n")
     lines = blocks[-2].split("\n")[1:]
     unquote = lambda v: v[1:-1] if len(v) >= 2 and v[0] == v[-1] == "'" else v
-    return collections.Counter(tuple(unquote(v) for v in line.split(",")) for line in lines)
+    return [tuple(unquote(v) for v in line.split(",")) for line in lines]
 
 
-def sqlite_rows(output):
+def csv_rows(output):
     with open(output, newline="") as f:
-        return collections.Counter(tuple(r) for r in csv.reader(f))
+        return [tuple(r) for r in csv.reader(f)]
 
 
-def sqlite_script(work, data_set, sql, relations):
+def relations(data_set):
+    names = "RST" if data_set == "join3" else "RS" if data_set != "plain" else "R"
+    own = data_set.startswith("join")
+    return [(name, gen.COLUMNS[name] if own else "abcd") for name in names]
+
+
+def csv_file(work, data_set, name):
+    return os.path.join(work, f"{data_set}.{name}.csv")
+
+
+def sqlite_script(work, w):
     lines = [".mode csv"]
-    for rel in relations:
-        lines.append(f"CREATE TABLE {rel}(a TEXT, b TEXT, c TEXT, d TEXT);")
-        lines.append(f".import {os.path.join(work, f'{data_set}.{rel}.csv')} {rel}")
-    lines.append(sql + ";")
+    for name, columns in relations(w["data_set"]):
+        lines.append(f"CREATE TABLE {name}({', '.join(c + ' TEXT' for c in columns)});")
+        lines.append(f".import {csv_file(work, w['data_set'], name)} {name}")
+    lines.append(w["sqlite"] + ";")
     path = os.path.join(work, "script.sql")
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
     return path
+
+
+def duckdb_command(work, w, out):
+    tables = [f"{name}={','.join(columns)}={csv_file(work, w['data_set'], name)}"
+              for name, columns in relations(w["data_set"])]
+    return ["node", os.path.join(HERE, "duckdb.mjs"), out, w["duckdb"]] + tables
 
 
 def input_file(work, data_set, query):
@@ -107,35 +156,62 @@ def input_file(work, data_set, query):
     return path
 
 
-def measure(args, work, workload):
-    name, data_set, query, sql = workload
-    relations = ["R", "S"] if data_set != "plain" else ["R"]
-    inp = input_file(work, data_set, query)
+def measure(args, work, w):
+    inp = input_file(work, w["data_set"], w["query"])
     report = os.path.join(work, "report.txt")
-    script = sqlite_script(work, data_set, sql, relations)
+    script = sqlite_script(work, w)
     sqlite_out = os.path.join(work, "sqlite.csv")
+    duckdb_out = os.path.join(work, "duckdb.csv")
+    duckdb = duckdb_command(work, w, duckdb_out)
 
     run([args.relalg, inp, report])
     run(["sqlite3", ":memory:"], stdout=open(sqlite_out, "wb"), stdin=open(script, "rb"))
-    same = relalg_rows(report) == sqlite_rows(sqlite_out)
-    if not same:
-        sys.exit(f"{name}: relalg and sqlite3 give different rows")
+    run(duckdb)
+    rows = relalg_rows(report)
+    sqlite = csv_rows(sqlite_out)
+    if (rows != sqlite) if w["joins"] else (collections.Counter(rows) != collections.Counter(sqlite)):
+        sys.exit(f"{w['name']}: relalg and sqlite3 give different rows")
+    if rows != csv_rows(duckdb_out):
+        sys.exit(f"{w['name']}: relalg and DuckDB give different rows or order")
 
-    r_time, r_mem = timed([args.relalg, inp, report], args.runs)
-    s_time, s_mem = timed(["sqlite3", ":memory:"], args.runs, stdout=sqlite_out, stdin=script)
-    result = dict(name=name, query=query, size=os.path.getsize(inp) / 1e6, r_time=r_time,
-                  r_mem=r_mem, s_time=s_time, s_mem=s_mem)
-    if name == "W1":
+    result = dict(w, size=os.path.getsize(inp) / 1e6)
+    result["r_time"], result["r_mem"] = timed([args.relalg, inp, report], args.runs)
+    result["s_time"], result["s_mem"] = timed(["sqlite3", ":memory:"], args.runs,
+                                              stdout=sqlite_out, stdin=script)
+    result["d_time"], result["d_mem"] = timed(duckdb, args.runs)
+    if w["name"] == "W1":
         # The shell opens OUT, so that truncating an old copy and closing the
         # new one are timed, as relalg's replacing of its report is.
         copy = os.path.join(work, "copy.txt")
         cat = f"cat {shlex.quote(inp)} {shlex.quote(inp)} > {shlex.quote(copy)}"
         result["cat"], _ = timed(["sh", "-c", cat], args.runs)
+    if w["name"] == "J4":
+        # The same file's plain query, for J4's memory target.
+        plain = input_file(work, w["data_set"], "R")
+        _, result["plain_mem"] = timed([args.relalg, plain, report], args.runs)
     return result
 
 
 def verdict(ok):
     return "ok" if ok else "MISSED"
+
+
+def targets(r):
+    """The checks of one workload: (text, holds)."""
+    if not r["joins"]:
+        ratio = r["r_time"] / r["s_time"]
+        return [(f"sqlite3 ratio {ratio:.3f} <= 0.2", ratio <= 0.2)]
+    if r["name"] == "J4":
+        s_ratio = r["r_time"] / r["s_time"]
+        mem = r["r_mem"] / r["plain_mem"]
+        return [(f"sqlite3 ratio {s_ratio:.3f} <= 0.333", s_ratio <= 1 / 3),
+                (f"memory {mem:.2f}x relalg on R <= 2", mem <= 2)]
+    s_ratio = r["r_time"] / r["s_time"]
+    d_ratio = r["r_time"] / r["d_time"]
+    mem = r["r_mem"] / r["size"]
+    return [(f"sqlite3 ratio {s_ratio:.3f} <= 0.1", s_ratio <= 0.1),
+            (f"DuckDB ratio {d_ratio:.3f} <= 0.5", d_ratio <= 0.5),
+            (f"memory {mem:.2f}x input <= 3", mem <= 3)]
 
 
 def main():
@@ -144,34 +220,44 @@ def main():
     parser.add_argument("--work", required=True, help="folder for the generated files")
     parser.add_argument("-n", type=int, default=1_000_000, help="rows per relation")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--only", help="comma-separated workloads to run, all by default")
     args = parser.parse_args()
+    chosen = [w for w in WORKLOADS if not args.only or w["name"] in args.only.split(",")]
 
     results = {}
     for n in (args.n, 2 * args.n):
         work = os.path.join(args.work, str(n))
         print(f"generating {n} rows in {work}", file=sys.stderr)
         gen.generate(n, work)
-        for w in WORKLOADS:
-            if n == args.n or w[0] in SCALED:
-                print(f"  {w[0]} at {n}", file=sys.stderr)
-                results[(w[0], n)] = measure(args, work, w)
+        for w in chosen:
+            if n == args.n or w["name"] in SCALED:
+                print(f"  {w['name']} at {n}", file=sys.stderr)
+                results[(w["name"], n)] = measure(args, work, w)
 
     n = args.n
-    print(f"N = {n} rows, median of {args.runs} runs, peak memory of the largest run")
-    print(f"{'':4} {'input MB':>8} {'relalg s':>9} {'sqlite3 s':>9} {'ratio':>6} "
-          f"{'relalg MB':>9} {'sqlite3 MB':>10}  target  query")
-    for w in WORKLOADS:
-        r = results[(w[0], n)]
-        ratio = r["r_time"] / r["s_time"]
-        print(f"{r['name']:4} {r['size']:8.1f} {r['r_time']:9.3f} {r['s_time']:9.3f} "
-              f"{ratio:6.3f} {r['r_mem']:9.1f} {r['s_mem']:10.1f}  "
-              f"{verdict(ratio <= 0.2):6}  {r['query']}")
-    w1 = results[("W1", n)]
-    print(f"W1 against cat INPUT INPUT > OUT: {w1['r_time']:.3f} s / {w1['cat']:.3f} s = "
-          f"{w1['r_time'] / w1['cat']:.2f} (target 3)  {verdict(w1['r_time'] <= 3 * w1['cat'])}")
-    print(f"W1 peak memory against input size: {w1['r_mem']:.1f} MB / {w1['size']:.1f} MB = "
-          f"{w1['r_mem'] / w1['size']:.2f} (target 8)  {verdict(w1['r_mem'] <= 8 * w1['size'])}")
+    print(f"N = {n} rows ({gen.JOIN_ROWS} for J4), median of {args.runs} runs, "
+          "peak memory of the largest run")
+    print(f"{'':3} {'input MB':>8} {'relalg s':>8} {'sqlite3 s':>9} {'DuckDB s':>8} "
+          f"{'relalg MB':>9} {'sqlite3 MB':>10} {'DuckDB MB':>9}  targets  query")
+    for w in chosen:
+        r = results[(w["name"], n)]
+        checks = targets(r)
+        print(f"{r['name']:3} {r['size']:8.1f} {r['r_time']:8.3f} {r['s_time']:9.3f} "
+              f"{r['d_time']:8.3f} {r['r_mem']:9.1f} {r['s_mem']:10.1f} {r['d_mem']:9.1f}  "
+              f"{verdict(all(ok for _, ok in checks)):7}  {r['query']}")
+        for text, ok in checks:
+            print(f"{'':8}{text}  {verdict(ok)}")
+    if ("W1", n) in results:
+        w1 = results[("W1", n)]
+        print(f"W1 against cat INPUT INPUT > OUT: {w1['r_time']:.3f} s / {w1['cat']:.3f} s = "
+              f"{w1['r_time'] / w1['cat']:.2f} (target 3)  "
+              f"{verdict(w1['r_time'] <= 3 * w1['cat'])}")
+        print(f"W1 peak memory against input size: {w1['r_mem']:.1f} MB / {w1['size']:.1f} MB = "
+              f"{w1['r_mem'] / w1['size']:.2f} (target 8)  "
+              f"{verdict(w1['r_mem'] <= 8 * w1['size'])}")
     for name in SCALED:
+        if (name, n) not in results:
+            continue
         t1, t2 = results[(name, n)]["r_time"], results[(name, 2 * n)]["r_time"]
         print(f"{name} at {n} and {2 * n} rows: {t1:.3f} s, {t2:.3f} s, ratio {t2 / t1:.2f} "
               f"(target 2.3)  {verdict(t2 / t1 <= 2.3)}")
