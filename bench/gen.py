@@ -27,6 +27,7 @@ WORDS = [
 PHRASES = ["piros alma", "sarga korte", "kek szilva", "big tree", "red fox"]
 COLUMNS = {"R": "abcd", "S": "efgh", "T": "ijkl"}
 JOIN_ROWS = 3000  # each factor of the join no index serves
+SETS = ["plain", "minus", "sorted", "product", "join2", "join3", "join4"]
 
 
 def word(rng):
@@ -75,9 +76,10 @@ def write_set(outdir, name, relations, rng, own_columns=False):
 
 
 def generate(n, outdir):
-    """Writes the data sets, unless an earlier run left them complete."""
+    """Writes the data sets, unless an earlier run left them all complete."""
     done = os.path.join(outdir, "complete")
-    if os.path.exists(done):
+    if os.path.exists(done) and all(os.path.exists(os.path.join(outdir, s + ".body"))
+                                    for s in SETS):
         return
     rng = random.Random(n)
     os.makedirs(outdir, exist_ok=True)

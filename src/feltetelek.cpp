@@ -5,6 +5,7 @@
 
 #include "parancsfd.h"
 #include "sormuveletek.h"
+#include "szoveg.h"
 
 namespace {
 
@@ -45,11 +46,11 @@ nevLanc andNev(const nevLanc& n1, const nevLanc& n2) {
 nevLanc orNev(const nevLanc& n1, const nevLanc& n2) { return muveletNev(n1, kUnioSzo, n2); }
 
 // Texts compare bytes as unsigned values, a proper prefix first.
-bool eq(std::string_view a, std::string_view b) { return a == b; }
-bool neq(std::string_view a, std::string_view b) { return a != b; }
-bool lt(std::string_view a, std::string_view b) { return a < b; }
-bool gt(std::string_view a, std::string_view b) { return b < a; }
-bool gte(std::string_view a, std::string_view b) { return !(a < b); }
+bool eq(std::string_view a, std::string_view b) { return szovegEgyenlo(a, b); }
+bool neq(std::string_view a, std::string_view b) { return !szovegEgyenlo(a, b); }
+bool lt(std::string_view a, std::string_view b) { return szovegElobb(a, b); }
+bool gt(std::string_view a, std::string_view b) { return szovegElobb(b, a); }
+bool gte(std::string_view a, std::string_view b) { return !szovegElobb(a, b); }
 
 using p = parancsfd;
 

@@ -79,17 +79,26 @@ osszekapcsolas::program osszekapcsolas::fordit(const kivalasztas& resz,
 }
 
 void osszekapcsolas::tervez(const szorzatAlak& alak, const kivalasztas& feltetel) {
-  std::vector<std::size_t> kezdet{0};
   if (alak.tagolhato()) {
     for (const szorzatAlak::tenyezo& t : alak.tenyezok()) szintek_.emplace_back().sorok = t.sorok;
-    kezdet = kezdetek(alak.tenyezok());
+    kezdet_ = kezdetek(alak.tenyezok());
   } else {
     szintek_.emplace_back().sorok = alak.egesz();
+    kezdet_ = {0};
   }
-
-  // The parts, and the comparisons of each.
   std::vector<program> reszek;
   std::vector<std::vector<const kivalasztas*>> levelek;
+  reszekreBont(feltetel, reszek, levelek);
+  ertekHelyekOszt(levelek);
+  for (std::size_t r = 0; r < reszek.size(); ++r) elhelyez(std::move(reszek[r]), levelek[r]);
+  jelolOlvasottakat();
+  mindKulcsos_ = std::all_of(szintek_.begin() + 1, szintek_.end(),
+                             [](const szint& sz) { return sz.kulcsOszlop.has_value(); });
+}
+
+// The parts are the operands of the top-level ANDs, from left to right.
+void osszekapcsolas::reszekreBont(const kivalasztas& feltetel, std::vector<program>& reszek,
+                                  std::vector<std::vector<const kivalasztas*>>& levelek) {
   for (std::vector<const kivalasztas*> verem{&feltetel}; !verem.empty();) {
     const kivalasztas* k = verem.back();
     verem.pop_back();
@@ -101,12 +110,15 @@ void osszekapcsolas::tervez(const szorzatAlak& alak, const kivalasztas& feltetel
       reszek.push_back(fordit(*k, levelek.back()));
     }
   }
+}
 
-  // Every column read gets a slot for its value.
+// Every column a comparison reads gets a slot for its value, each factor's
+// in ascending order.
+void osszekapcsolas::ertekHelyekOszt(const std::vector<std::vector<const kivalasztas*>>& levelek) {
   for (const std::vector<const kivalasztas*>& l : levelek) {
     for (const kivalasztas* k : l) {
       for (const std::size_t hely : {k->x(), k->y()}) {
-        const auto [f, oszlop] = hova(kezdet, hely);
+        const auto [f, oszlop] = hova(kezdet_, hely);
         szintek_[f].oszlopok.push_back(oszlop);
       }
     }
@@ -117,61 +129,59 @@ void osszekapcsolas::tervez(const szorzatAlak& alak, const kivalasztas& feltetel
     sz.elsoErtek = ertekSzam_;
     ertekSzam_ += sz.oszlopok.size();
   }
-  const auto ertekHely = [&](std::size_t hely) {
-    const auto [f, oszlop] = hova(kezdet, hely);
-    const std::vector<std::size_t>& o = szintek_[f].oszlopok;
-    return std::pair{f,
-                     szintek_[f].elsoErtek +
-                         static_cast<std::size_t>(std::ranges::lower_bound(o, oszlop) - o.begin())};
-  };
+}
 
-  for (std::size_t r = 0; r < reszek.size(); ++r) {
-    program& p = reszek[r];
-    std::optional<std::size_t> egyedul;  // the factor the part reads, while it reads one
-    bool egyTenyezo = true;
-    std::size_t utolso = 0;  // the last factor it reads
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      const auto [fx, x] = ertekHely(levelek[r][i]->x());
-      const auto [fy, y] = ertekHely(levelek[r][i]->y());
-      p[i].x = x;
-      p[i].y = y;
-      for (const std::size_t f : {fx, fy}) {
-        if (!egyedul) egyedul = f;
-        egyTenyezo = egyTenyezo && *egyedul == f;
-        utolso = std::max(utolso, f);
-      }
+std::pair<std::size_t, std::size_t> osszekapcsolas::ertekHely(std::size_t hely) const {
+  const auto [f, oszlop] = hova(kezdet_, hely);
+  const std::vector<std::size_t>& o = szintek_[f].oszlopok;
+  return {f, szintek_[f].elsoErtek +
+                 static_cast<std::size_t>(std::ranges::lower_bound(o, oszlop) - o.begin())};
+}
+
+// A part goes to the last factor it reads: among its own parts when that is
+// the only one (but the first factor's, tested as its rows come), as the
+// factor's index when it is the first equality of it with an earlier
+// factor, and otherwise among the parts tested on each combination.
+void osszekapcsolas::elhelyez(program p, const std::vector<const kivalasztas*>& levelek) {
+  std::optional<std::size_t> egyedul;  // the factor the part reads, while it reads one
+  bool egyTenyezo = true;
+  std::size_t utolso = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto [fx, x] = ertekHely(levelek[i]->x());
+    const auto [fy, y] = ertekHely(levelek[i]->y());
+    p[i].x = x;
+    p[i].y = y;
+    for (const std::size_t f : {fx, fy}) {
+      if (!egyedul) egyedul = f;
+      egyTenyezo = egyTenyezo && *egyedul == f;
+      utolso = std::max(utolso, f);
     }
-    // Large factors are neither indexed nor listed by row numbers of 32 bits.
-    const bool kicsi = szintek_[utolso].sorok->size() < kulcsIndex::kNincs;
-    if (egyTenyezo && utolso > 0 && kicsi) {
-      szintek_[utolso].sajat.push_back(std::move(p));
-      continue;
-    }
-    szint& sz = szintek_[utolso];
-    const kivalasztas& elso = *levelek[r][0];
-    const auto [fx, x] = ertekHely(elso.x());
-    const auto [fy, y] = ertekHely(elso.y());
-    if (p.size() == 1 && elso.egyenloseg() && fx != fy && !sz.kulcsOszlop && kicsi) {
-      const bool xItt = fx == utolso;
-      sz.kulcsOszlop = (xItt ? x : y) - sz.elsoErtek;
-      sz.probaErtek = xItt ? y : x;
-      continue;
-    }
-    if (!egyTenyezo) {
-      // A comparison within one factor is tested once for each of its rows.
-      for (std::size_t i = 0; i < p.size(); ++i) {
-        const auto [f1, x1] = ertekHely(levelek[r][i]->x());
-        const auto [f2, y2] = ertekHely(levelek[r][i]->y());
-        if (f1 != f2) continue;
-        szintek_[f1].jelek.push_back({p[i], jelSzam_});
-        p[i].jel = jelSzam_++;
-      }
-    }
-    sz.kozos.push_back(std::move(p));
   }
-  jelolOlvasottakat();
-  mindKulcsos_ = std::all_of(szintek_.begin() + 1, szintek_.end(),
-                             [](const szint& sz) { return sz.kulcsOszlop.has_value(); });
+  szint& sz = szintek_[utolso];
+  // Large factors are neither indexed nor listed by row numbers of 32 bits.
+  const bool kicsi = sz.sorok->size() < kulcsIndex::kNincs;
+  if (egyTenyezo && utolso > 0 && kicsi) {
+    sz.sajat.push_back(std::move(p));
+    return;
+  }
+  const auto [fx, x] = ertekHely(levelek[0]->x());
+  const auto [fy, y] = ertekHely(levelek[0]->y());
+  if (p.size() == 1 && levelek[0]->egyenloseg() && fx != fy && !sz.kulcsOszlop && kicsi) {
+    const bool xItt = fx == utolso;
+    sz.kulcsOszlop = (xItt ? x : y) - sz.elsoErtek;
+    sz.probaErtek = xItt ? y : x;
+    return;
+  }
+  if (!egyTenyezo) {
+    // A comparison within one factor is tested once for each of its rows.
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const std::size_t f = ertekHely(levelek[i]->x()).first;
+      if (f != ertekHely(levelek[i]->y()).first) continue;
+      szintek_[f].jelek.push_back({p[i], jelSzam_});
+      p[i].jel = jelSzam_++;
+    }
+  }
+  sz.kozos.push_back(std::move(p));
 }
 
 // The values a part or a lookup reads once its rows are chosen. The key of
@@ -313,10 +323,8 @@ void osszekapcsolas::valaszt(std::size_t melyseg, allapot& a) const {
 std::size_t osszekapcsolas::kezd(std::size_t melyseg, allapot& a) const {
   const szint& sz = szintek_[melyseg];
   if (sz.index) {
-    // The second factor's lookup was hashed when its first factor's row came.
-    const std::string_view ertek = a.ertek[sz.probaErtek];
-    const kulcsIndex::sorok s =
-        melyseg == 1 ? sz.index->keres(ertek, a.hasitas) : sz.index->keres(ertek);
+    // The second factor's rows were looked up with its first factor's row.
+    const kulcsIndex::sorok s = melyseg == 1 ? a.talalat : sz.index->keres(a.ertek[sz.probaErtek]);
     a.utolso[melyseg] = s.utolso;
     return s.elso == kulcsIndex::kNincs ? kNincs : s.elso;
   }
@@ -354,12 +362,33 @@ bool osszekapcsolas::mind(const std::vector<program>& reszek, const allapot& a) 
   return std::ranges::all_of(reszek, [&a](const program& p) { return teljesul(p, a); });
 }
 
-// Depth first: the first factor's rows are walked, and below each the later
-// factors' rows are tried in turn, each depth in ascending order.
+// Looks up the second factor's rows for a batch of the first factor's rows,
+// whose slots were asked for, and asks for the rows found and their text.
+template <class V, class E>
+void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
+  const szint& sz = szintek_[1];
+  const std::size_t proba = sz.probaErtek - szintek_[0].elsoErtek;
+  for (std::size_t r = 0; r < kotet.size(); ++r) {
+    kotet[r].talalat =
+        sz.index->keres(ertekei(r)[static_cast<std::ptrdiff_t>(proba)], kotet[r].hasitas);
+    if (sz.olvasando && kotet[r].talalat.elso != kulcsIndex::kNincs) {
+      ::elore((*sz.sorok)[kotet[r].talalat.elso].data());
+    }
+  }
+  if (!sz.olvasando) return;
+  for (const V& v : kotet) {
+    if (v.talalat.elso == kulcsIndex::kNincs) continue;
+    const adatsor sor = (*sz.sorok)[v.talalat.elso];
+    if (!sor.empty()) ::elore(sor.front().data());
+  }
+}
+
 // Depth first: the first factor's rows are walked, and below each the later
 // factors' rows are tried in turn, each depth in ascending order. The first
-// factor's rows are taken a few at a time, so that the index slots their
-// lookups lead to are asked for together and their cache misses overlap.
+// factor's rows are taken a few at a time, so that the cache misses of the
+// second factor's lookups overlap: the slots are asked for as the rows
+// come, then looked up together, then the rows found and their text are
+// asked for together, before any is read.
 template <class F>
 void osszekapcsolas::keres(F talalat) const {
   constexpr std::size_t kKotet = 16;
@@ -372,6 +401,7 @@ void osszekapcsolas::keres(F talalat) const {
     std::size_t elsoSzam;
     std::size_t darabok;
     std::uint64_t hasitas;
+    kulcsIndex::sorok talalat;
   };
   std::vector<varo> kotet;
   std::vector<std::string_view> darabok;
@@ -380,6 +410,7 @@ void osszekapcsolas::keres(F talalat) const {
     return ertekek.begin() + static_cast<std::ptrdiff_t>(r * sz0.oszlopok.size());
   };
   const auto feldolgoz = [&] {
+    if (index != nullptr) elorekeres(kotet, [&](std::size_t r) { return ertekekbol(r); });
     std::size_t eleje = 0;
     for (std::size_t r = 0; r < kotet.size(); ++r) {
       a.elso = adatsor(darabok.data() + eleje, kotet[r].darabok);
@@ -388,7 +419,7 @@ void osszekapcsolas::keres(F talalat) const {
       std::copy(ertekekbol(r), ertekekbol(r + 1),
                 a.ertek.begin() + static_cast<std::ptrdiff_t>(sz0.elsoErtek));
       jelol(sz0, a);
-      a.hasitas = kotet[r].hasitas;
+      a.talalat = kotet[r].talalat;
       melyebb(a, talalat);
     }
     kotet.clear();
@@ -411,7 +442,7 @@ void osszekapcsolas::keres(F talalat) const {
       h = kulcsIndex::hasitas(a.ertek[szintek_[1].probaErtek]);
       index->elore(h);
     }
-    kotet.push_back({a.elsoSzam, sor.size(), h});
+    kotet.push_back({a.elsoSzam, sor.size(), h, {}});
     darabok.insert(darabok.end(), sor.begin(), sor.end());
     const auto ertek0 = a.ertek.begin() + static_cast<std::ptrdiff_t>(sz0.elsoErtek);
     ertekek.insert(ertekek.end(), ertek0,

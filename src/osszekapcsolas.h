@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "kivalasztas.h"
@@ -110,13 +111,19 @@ class osszekapcsolas {
     std::vector<std::size_t> utolso;  // the last row an index lookup found at each depth
     adatsor elso;                     // the first factor's row
     std::size_t elsoSzam = 0;         // its number, from 0
-    std::uint64_t hasitas = 0;        // the hash of what it looks up in the second factor
+    kulcsIndex::sorok talalat;        // the second factor's rows it looked up
     std::vector<std::string_view> darabok;
   };
 
   void tervez(const szorzatAlak& alak, const kivalasztas& feltetel);
-  void jelolOlvasottakat();
+  static void reszekreBont(const kivalasztas& feltetel, std::vector<program>& reszek,
+                           std::vector<std::vector<const kivalasztas*>>& levelek);
   static program fordit(const kivalasztas& resz, std::vector<const kivalasztas*>& levelek);
+  void ertekHelyekOszt(const std::vector<std::vector<const kivalasztas*>>& levelek);
+  // The factor of a position, and the slot of its value.
+  std::pair<std::size_t, std::size_t> ertekHely(std::size_t hely) const;
+  void elhelyez(program p, const std::vector<const kivalasztas*>& levelek);
+  void jelolOlvasottakat();
 
   allapot ujAllapot() const;
   void kivesz(const szint& sz, adatsor sor, allapot& a) const;
@@ -133,6 +140,8 @@ class osszekapcsolas {
   void keres(F talalat) const;
   template <class F>
   void melyebb(allapot& a, F& talalat) const;
+  template <class V, class E>
+  void elorekeres(std::vector<V>& kotet, E ertekei) const;
 
   // The rows found, by the number of their first factor's row (from 0) and
   // the rows of the others, in blocks of kBlokk rows.
@@ -152,7 +161,8 @@ class osszekapcsolas {
   void feljegyzettBejar(const sorForras::sorFogado& f) const;
 
   std::vector<szint> szintek_;
-  bool mindKulcsos_ = true;  // every factor but the first is found by lookup
+  std::vector<std::size_t> kezdet_;  // where each factor's columns start among the positions
+  bool mindKulcsos_ = true;          // every factor but the first is found by lookup
   std::optional<feljegyzes> feljegyzes_;
   std::size_t ertekSzam_ = 0;
   std::size_t jelSzam_ = 0;

@@ -110,6 +110,25 @@ std::string_view atfogo(std::string_view elso, std::string_view utolso);
 
 // A value as the file writes it, without its quotes: one that starts with a
 // quote loses its first and last character, whatever the last one is.
+// Texts in byte order, bytes unsigned, a proper prefix first. Values are
+// short: a loop over their bytes costs less than a call to memcmp.
+inline bool szovegElobb(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  if (n > 16) return a < b;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+  }
+  return a.size() < b.size();
+}
+inline bool szovegEgyenlo(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() > 16) return a == b;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 inline std::string_view idezojelNelkul(std::string_view ertek) {
   if (ertek.empty() || ertek.front() != '\'') return ertek;
   if (ertek.size() == 1) return {};

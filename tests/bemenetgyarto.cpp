@@ -21,14 +21,17 @@ constexpr std::array<std::string_view, 24> kErtekek = {
     "-0", "+5", "10", "9",  "Z",  "a",   "ab", "abc", "'", "\xc3\xa9", "-3", "99999999999"};
 constexpr std::array<std::string_view, 6> kHasonlitasok = {"EQ", "NEQ", "LT", "LTE", "GT", "GTE"};
 
-// The i-th relation is mostly named the i-th name.
+// The i-th relation is mostly named the i-th name. Half of them start their
+// columns at the i-th name, so that a product's factors have columns of
+// their own and a comparison can join two of them.
 std::string relacio(dontesek& d, std::size_t i, std::string_view sorveg) {
   const std::size_t oszlopSzam = 1 + d.valaszt(4);
+  const std::size_t eltolas = d.neha(50) ? i : 0;
   std::string s(d.neha(10) ? egyet(d, kNevek) : kNevek[i % 3]);
   s += d.neha(5) ? " (" : "(";
-  for (std::size_t i = 0; i < oszlopSzam; ++i) {
-    if (i > 0) s += d.neha(5) ? "," : ", ";
-    s += kOszlopok[(i + (d.neha(15) ? d.valaszt(4) : 0)) % 4];
+  for (std::size_t o = 0; o < oszlopSzam; ++o) {
+    if (o > 0) s += d.neha(5) ? "," : ", ";
+    s += kOszlopok[(o + eltolas + (d.neha(15) ? d.valaszt(4) : 0)) % 4];
     if (!d.neha(5)) (s += ' ') += egyet(d, kTipusok);
   }
   s += d.neha(5) ? "" : ")";
