@@ -95,15 +95,32 @@ def run(argv, stdout=subprocess.DEVNULL, stdin=None):
 
 def timed(argv, runs, **files):
     """Median wall time and the largest peak memory over `runs` runs."""
-    walls, peaks = [], []
-    for _ in range(runs):
-        opened = {k: open(v, "rb" if k == "stdin" else "wb") for k, v in files.items()}
-        wall, peak = run(argv, **opened)
+    walls, peaks = zip(*(run_with(argv, files) for _ in range(runs)))
+    return statistics.median(walls), max(peaks)
+
+
+def run_with(argv, files):
+    """One run with its standard streams opened from `files`."""
+    opened = {k: open(v, "rb" if k == "stdin" else "wb") for k, v in files.items()}
+    try:
+        return run(argv, **opened)
+    finally:
         for f in opened.values():
             f.close()
-        walls.append(wall)
-        peaks.append(peak)
-    return statistics.median(walls), max(peaks)
+
+
+def paired(commands, runs):
+    """Runs the commands one after the other, `runs` times, so that a slower
+    stretch of the machine falls on all of them alike. Returns each one's
+    walls and the largest peak."""
+    walls = [[] for _ in commands]
+    peaks = [0.0 for _ in commands]
+    for _ in range(runs):
+        for i, (argv, files) in enumerate(commands):
+            wall, peak = run_with(argv, files)
+            walls[i].append(wall)
+            peaks[i] = max(peaks[i], peak)
+    return walls, peaks
 
 
 def relalg_rows(report):
@@ -175,16 +192,25 @@ def measure(args, work, w):
         sys.exit(f"{w['name']}: relalg and DuckDB give different rows or order")
 
     result = dict(w, size=os.path.getsize(inp) / 1e6)
-    result["r_time"], result["r_mem"] = timed([args.relalg, inp, report], args.runs)
-    result["s_time"], result["s_mem"] = timed(["sqlite3", ":memory:"], args.runs,
-                                              stdout=sqlite_out, stdin=script)
-    result["d_time"], result["d_mem"] = timed(duckdb, args.runs)
+    commands = [([args.relalg, inp, report], {}),
+                (["sqlite3", ":memory:"], dict(stdout=sqlite_out, stdin=script)),
+                (duckdb, {})]
     if w["name"] == "W1":
         # The shell opens OUT, so that truncating an old copy and closing the
         # new one are timed, as relalg's replacing of its report is.
         copy = os.path.join(work, "copy.txt")
         cat = f"cat {shlex.quote(inp)} {shlex.quote(inp)} > {shlex.quote(copy)}"
-        result["cat"], _ = timed(["sh", "-c", cat], args.runs)
+        commands.append((["sh", "-c", cat], {}))
+    walls, peaks = paired(commands, args.runs)
+    r, s, d = walls[:3]
+    result["r_mem"], result["s_mem"], result["d_mem"] = peaks[:3]
+    result["r_time"], result["s_time"], result["d_time"] = map(statistics.median, (r, s, d))
+    # The ratios are the medians of each run's ratio.
+    result["s_ratio"] = statistics.median(a / b for a, b in zip(r, s))
+    result["d_ratio"] = statistics.median(a / b for a, b in zip(r, d))
+    if w["name"] == "W1":
+        result["cat"] = statistics.median(walls[3])
+        result["cat_ratio"] = statistics.median(a / b for a, b in zip(r, walls[3]))
     if w["name"] == "J4":
         # The same file's plain query, for J4's memory target.
         plain = input_file(work, w["data_set"], "R")
@@ -198,16 +224,13 @@ def verdict(ok):
 
 def targets(r):
     """The checks of one workload: (text, holds)."""
+    s_ratio, d_ratio = r["s_ratio"], r["d_ratio"]
     if not r["joins"]:
-        ratio = r["r_time"] / r["s_time"]
-        return [(f"sqlite3 ratio {ratio:.3f} <= 0.2", ratio <= 0.2)]
+        return [(f"sqlite3 ratio {s_ratio:.3f} <= 0.2", s_ratio <= 0.2)]
     if r["name"] == "J4":
-        s_ratio = r["r_time"] / r["s_time"]
         mem = r["r_mem"] / r["plain_mem"]
         return [(f"sqlite3 ratio {s_ratio:.3f} <= 0.333", s_ratio <= 1 / 3),
                 (f"memory {mem:.2f}x relalg on R <= 2", mem <= 2)]
-    s_ratio = r["r_time"] / r["s_time"]
-    d_ratio = r["r_time"] / r["d_time"]
     mem = r["r_mem"] / r["size"]
     return [(f"sqlite3 ratio {s_ratio:.3f} <= 0.1", s_ratio <= 0.1),
             (f"DuckDB ratio {d_ratio:.3f} <= 0.5", d_ratio <= 0.5),
@@ -235,8 +258,8 @@ def main():
                 results[(w["name"], n)] = measure(args, work, w)
 
     n = args.n
-    print(f"N = {n} rows ({gen.JOIN_ROWS} for J4), median of {args.runs} runs, "
-          "peak memory of the largest run")
+    print(f"N = {n} rows ({gen.JOIN_ROWS} for J4), median of {args.runs} paired runs "
+          "(ratios: the median of each run's), peak memory of the largest run")
     print(f"{'':3} {'input MB':>8} {'relalg s':>8} {'sqlite3 s':>9} {'DuckDB s':>8} "
           f"{'relalg MB':>9} {'sqlite3 MB':>10} {'DuckDB MB':>9}  targets  query")
     for w in chosen:
@@ -249,9 +272,8 @@ def main():
             print(f"{'':8}{text}  {verdict(ok)}")
     if ("W1", n) in results:
         w1 = results[("W1", n)]
-        print(f"W1 against cat INPUT INPUT > OUT: {w1['r_time']:.3f} s / {w1['cat']:.3f} s = "
-              f"{w1['r_time'] / w1['cat']:.2f} (target 3)  "
-              f"{verdict(w1['r_time'] <= 3 * w1['cat'])}")
+        print(f"W1 against cat INPUT INPUT > OUT: {w1['r_time']:.3f} s / {w1['cat']:.3f} s, "
+              f"ratio {w1['cat_ratio']:.2f} (target 3)  {verdict(w1['cat_ratio'] <= 3)}")
         print(f"W1 peak memory against input size: {w1['r_mem']:.1f} MB / {w1['size']:.1f} MB = "
               f"{w1['r_mem'] / w1['size']:.2f} (target 8)  "
               f"{verdict(w1['r_mem'] <= 8 * w1['size'])}")

@@ -199,15 +199,14 @@ void osszekapcsolas::jelolOlvasottakat() {
     if (sz.kulcsOszlop) olvasott[sz.probaErtek] = true;
   }
   for (szint& sz : szintek_) {
-    if (!sz.kulcsOszlop) continue;
     for (std::size_t k = 0; k < sz.oszlopok.size(); ++k) {
-      sz.olvasando = sz.olvasando || (k != *sz.kulcsOszlop && olvasott[sz.elsoErtek + k]);
+      if (k != sz.kulcsOszlop && olvasott[sz.elsoErtek + k]) sz.tartott.push_back(k);
     }
   }
 }
 
-// A factor found by lookup reads its values from the rows it finds; one that
-// is tried row by row for every combination before it keeps them in arrays.
+// The values read once a row is chosen are kept in arrays by row: one read
+// of an array, not a walk along the row's text, for each row chosen.
 std::size_t osszekapcsolas::becsles() const {
   std::size_t bajt = 0;
   for (std::size_t j = 1; j < szintek_.size(); ++j) {
@@ -215,12 +214,12 @@ std::size_t osszekapcsolas::becsles() const {
     const std::size_t n = sz.sorok->size();
     bajt = osszeg(bajt, epitesMeret(*sz.sorok));
     bajt = osszeg(bajt, szorzat(n, sz.jelek.size()));
+    bajt = osszeg(bajt, szorzat(n, sz.tartott.size() * sizeof(std::string_view)));
     if (sz.kulcsOszlop) {
       bajt = osszeg(bajt, kulcsIndex::meret(n));
-      continue;
+    } else if (!sz.sajat.empty()) {
+      bajt = osszeg(bajt, szorzat(n, sizeof(std::uint32_t)));
     }
-    bajt = osszeg(bajt, szorzat(n, sz.oszlopok.size() * sizeof(std::string_view)));
-    if (!sz.sajat.empty()) bajt = osszeg(bajt, szorzat(n, sizeof(std::uint32_t)));
   }
   return bajt;
 }
@@ -235,12 +234,12 @@ void osszekapcsolas::epitSzint(szint& sz) const {
   const std::size_t n = sorok.size();
   sz.jelErtekek.resize(sz.jelek.size());
   for (nagyTomb<std::uint8_t>& j : sz.jelErtekek) j.resize(n);
+  sz.ertekek.resize(sz.tartott.size());
+  for (nagyTomb<std::string_view>& e : sz.ertekek) e.resize(n);
   if (sz.kulcsOszlop) {
     sz.index = std::make_unique<kulcsIndex>(n);
-  } else {
-    sz.ertekek.resize(sz.oszlopok.size());
-    for (nagyTomb<std::string_view>& e : sz.ertekek) e.resize(n);
-    if (!sz.sajat.empty()) sz.jeloltek.reserve(n);
+  } else if (!sz.sajat.empty()) {
+    sz.jeloltek.reserve(n);
   }
   // Rows go into the index a few rows after their slot is asked for.
   constexpr std::size_t kElore = 8;
@@ -263,14 +262,15 @@ void osszekapcsolas::epitSzint(szint& sz) const {
     jelol(sz, a);
     for (std::size_t m = 0; m < sz.jelek.size(); ++m) sz.jelErtekek[m][i] = a.jel[sz.jelek[m].jel];
     if (!mind(sz.sajat, a)) continue;
+    for (std::size_t t = 0; t < sz.tartott.size(); ++t) {
+      sz.ertekek[t][i] = a.ertek[sz.elsoErtek + sz.tartott[t]];
+    }
     const auto sor = static_cast<std::uint32_t>(i);
     if (sz.index) {
       betesz(sor, a.ertek[sz.elsoErtek + *sz.kulcsOszlop]);
-      continue;
+    } else if (!sz.sajat.empty()) {
+      sz.jeloltek.push_back(sor);
     }
-    if (!sz.sajat.empty()) sz.jeloltek.push_back(sor);
-    for (std::size_t k = 0; k < sz.oszlopok.size(); ++k)
-      sz.ertekek[k][i] = a.ertek[sz.elsoErtek + k];
   }
   for (std::size_t k = varoSzam > kElore ? varoSzam - kElore : 0; k < varoSzam; ++k) {
     const varo& v = varok[k % kElore];
@@ -308,13 +308,10 @@ void osszekapcsolas::jelol(const szint& sz, allapot& a) const {
 void osszekapcsolas::valaszt(std::size_t melyseg, allapot& a) const {
   const szint& sz = szintek_[melyseg];
   const std::size_t sor = a.sor[melyseg];
-  if (sz.index) {
-    if (sz.olvasando) kivesz(sz, (*sz.sorok)[sor], a);
-    a.ertek[sz.elsoErtek + *sz.kulcsOszlop] = a.ertek[sz.probaErtek];
-  } else {
-    for (std::size_t k = 0; k < sz.oszlopok.size(); ++k)
-      a.ertek[sz.elsoErtek + k] = sz.ertekek[k][sor];
+  for (std::size_t t = 0; t < sz.tartott.size(); ++t) {
+    a.ertek[sz.elsoErtek + sz.tartott[t]] = sz.ertekek[t][sor];
   }
+  if (sz.kulcsOszlop) a.ertek[sz.elsoErtek + *sz.kulcsOszlop] = a.ertek[sz.probaErtek];
   for (std::size_t m = 0; m < sz.jelek.size(); ++m) a.jel[sz.jelek[m].jel] = sz.jelErtekek[m][sor];
 }
 
@@ -363,7 +360,8 @@ bool osszekapcsolas::mind(const std::vector<program>& reszek, const allapot& a) 
 }
 
 // Looks up the second factor's rows for a batch of the first factor's rows,
-// whose slots were asked for, and asks for the rows found and their text.
+// whose slots were asked for, and asks for the values the first rows found
+// will have read, then for their text.
 template <class V, class E>
 void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   const szint& sz = szintek_[1];
@@ -371,15 +369,12 @@ void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   for (std::size_t r = 0; r < kotet.size(); ++r) {
     kotet[r].talalat =
         sz.index->keres(ertekei(r)[static_cast<std::ptrdiff_t>(proba)], kotet[r].hasitas);
-    if (sz.olvasando && kotet[r].talalat.elso != kulcsIndex::kNincs) {
-      ::elore((*sz.sorok)[kotet[r].talalat.elso].data());
-    }
+    if (kotet[r].talalat.elso == kulcsIndex::kNincs) continue;
+    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(&e[kotet[r].talalat.elso]);
   }
-  if (!sz.olvasando) return;
   for (const V& v : kotet) {
     if (v.talalat.elso == kulcsIndex::kNincs) continue;
-    const adatsor sor = (*sz.sorok)[v.talalat.elso];
-    if (!sor.empty()) ::elore(sor.front().data());
+    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(e[v.talalat.elso].data());
   }
 }
 

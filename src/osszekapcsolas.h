@@ -92,14 +92,15 @@ class osszekapcsolas {
     std::vector<jeles> jelek;                // its comparisons inside parts that read more
     std::optional<std::size_t> kulcsOszlop;  // the column of the index, into oszlopok
     std::size_t probaErtek = 0;              // the slot of the value looked up
-    bool olvasando = false;  // a row found by lookup has values to read besides its key
+    // The columns read once a row is chosen (into oszlopok), but the index's
+    // key: that is the value looked up.
+    std::vector<std::size_t> tartott;
 
     // Built by epit, for every factor but the first.
-    std::vector<nagyTomb<std::uint8_t>> jelErtekek;  // for each of `jelek`, by row
-    std::unique_ptr<kulcsIndex> index;               // of the rows that pass `sajat`
-    // Without an index:
-    nagyTomb<std::uint32_t> jeloltek;  // the rows that pass `sajat`, when there are such parts
-    std::vector<nagyTomb<std::string_view>> ertekek;  // for each column read, by row
+    std::vector<nagyTomb<std::string_view>> ertekek;  // for each of `tartott`, by row
+    std::vector<nagyTomb<std::uint8_t>> jelErtekek;   // for each of `jelek`, by row
+    std::unique_ptr<kulcsIndex> index;                // of the rows that pass `sajat`
+    nagyTomb<std::uint32_t> jeloltek;  // without an index: the rows that pass `sajat`, if any
   };
 
   // The state of one search.
