@@ -82,6 +82,9 @@ def run(argv, stdout=subprocess.DEVNULL, stdin=None):
     The peak comes from /usr/bin/time: a child of this process would count
     the interpreter's own memory, which it holds until it starts the command.
     """
+    # What earlier commands left for the disk is written first, so that no
+    # program waits on another's output.
+    os.sync()
     start = time.perf_counter()
     status = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", PEAK_FILE] + argv,
                              stdout=stdout, stdin=stdin)

@@ -376,6 +376,22 @@ void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
     if (v.talalat.elso == kulcsIndex::kNincs) continue;
     for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(e[v.talalat.elso].data());
   }
+  // A third factor found by lookup: its slots too, for the first rows found.
+  if (szintek_.size() < 3 || !szintek_[2].index) return;
+  const std::size_t harmadik = szintek_[2].probaErtek;
+  const auto tartott =
+      std::ranges::find_if(sz.tartott, [&](std::size_t k) { return sz.elsoErtek + k == harmadik; });
+  for (std::size_t r = 0; r < kotet.size(); ++r) {
+    const std::uint32_t sor = kotet[r].talalat.elso;
+    if (sor == kulcsIndex::kNincs) continue;
+    std::string_view ertek = ertekei(r)[static_cast<std::ptrdiff_t>(proba)];  // the key
+    if (harmadik < sz.elsoErtek) {
+      ertek = ertekei(r)[static_cast<std::ptrdiff_t>(harmadik - szintek_[0].elsoErtek)];
+    } else if (tartott != sz.tartott.end()) {
+      ertek = sz.ertekek[static_cast<std::size_t>(tartott - sz.tartott.begin())][sor];
+    }
+    szintek_[2].index->elore(kulcsIndex::hasitas(ertek));
+  }
 }
 
 // Depth first: the first factor's rows are walked, and below each the later
