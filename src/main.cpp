@@ -74,9 +74,12 @@ bool kulonleges(const fs::path& utvonal) {
 }
 
 // The file a path names: the target of a symbolic link, which keeps
-// pointing where it did.
+// pointing where it did. A path that names nothing yet is a new report,
+// not an error.
 fs::path celUtvonal(const fs::path& eredeti, std::error_code& hiba) {
-  return fs::is_symlink(eredeti, hiba) ? fs::weakly_canonical(eredeti, hiba) : eredeti;
+  const fs::file_status allapot = fs::symlink_status(eredeti, hiba);
+  if (allapot.type() == fs::file_type::not_found) hiba.clear();
+  return fs::is_symlink(allapot) ? fs::weakly_canonical(eredeti, hiba) : eredeti;
 }
 
 // The room for the report where it goes: the free space of the folder of

@@ -93,6 +93,13 @@ printf 'keep me\n' >"$work/old.txt"
   exit $failed
 ) || failed=1
 [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a write that failed midway changed the report"
+(
+  trap '' XFSZ
+  ulimit -f 100
+  expect 1 "Hibas kimeneti fajl!" "$work/rows.txt" "$work/new.txt"
+  exit $failed
+) || failed=1
+[ -e "$work/new.txt" ] && fail "a new report that failed midway was left half-written"
 ls -A "$work" | grep -q 'relalg-' && fail "a temporary file was left behind"
 
 # A read-only report is kept, although its folder would take a new file.
