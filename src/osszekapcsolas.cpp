@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "keret.h"
@@ -143,19 +144,16 @@ std::pair<std::size_t, std::size_t> osszekapcsolas::ertekHely(std::size_t hely) 
 // factor's index when it is the first equality of it with an earlier
 // factor, and otherwise among the parts tested on each combination.
 void osszekapcsolas::elhelyez(program p, const std::vector<const kivalasztas*>& levelek) {
-  std::optional<std::size_t> egyedul;  // the factor the part reads, while it reads one
+  // The factor of each step's two values, and whether one factor is all it reads.
+  std::vector<std::pair<std::size_t, std::size_t>> tenyezo(p.size());
   bool egyTenyezo = true;
   std::size_t utolso = 0;
   for (std::size_t i = 0; i < p.size(); ++i) {
-    const auto [fx, x] = ertekHely(levelek[i]->x());
-    const auto [fy, y] = ertekHely(levelek[i]->y());
-    p[i].x = x;
-    p[i].y = y;
-    for (const std::size_t f : {fx, fy}) {
-      if (!egyedul) egyedul = f;
-      egyTenyezo = egyTenyezo && *egyedul == f;
-      utolso = std::max(utolso, f);
-    }
+    std::tie(tenyezo[i].first, p[i].x) = ertekHely(levelek[i]->x());
+    std::tie(tenyezo[i].second, p[i].y) = ertekHely(levelek[i]->y());
+    egyTenyezo =
+        egyTenyezo && tenyezo[i].first == tenyezo[0].first && tenyezo[i].second == tenyezo[0].first;
+    utolso = std::max({utolso, tenyezo[i].first, tenyezo[i].second});
   }
   szint& sz = szintek_[utolso];
   // Large factors are neither indexed nor listed by row numbers of 32 bits.
@@ -164,20 +162,17 @@ void osszekapcsolas::elhelyez(program p, const std::vector<const kivalasztas*>& 
     sz.sajat.push_back(std::move(p));
     return;
   }
-  const auto [fx, x] = ertekHely(levelek[0]->x());
-  const auto [fy, y] = ertekHely(levelek[0]->y());
-  if (p.size() == 1 && levelek[0]->egyenloseg() && fx != fy && !sz.kulcsOszlop && kicsi) {
-    const bool xItt = fx == utolso;
-    sz.kulcsOszlop = (xItt ? x : y) - sz.elsoErtek;
-    sz.probaErtek = xItt ? y : x;
+  if (p.size() == 1 && levelek[0]->egyenloseg() && !egyTenyezo && !sz.kulcsOszlop && kicsi) {
+    const bool xItt = tenyezo[0].first == utolso;
+    sz.kulcsOszlop = (xItt ? p[0].x : p[0].y) - sz.elsoErtek;
+    sz.probaErtek = xItt ? p[0].y : p[0].x;
     return;
   }
   if (!egyTenyezo) {
     // A comparison within one factor is tested once for each of its rows.
     for (std::size_t i = 0; i < p.size(); ++i) {
-      const std::size_t f = ertekHely(levelek[i]->x()).first;
-      if (f != ertekHely(levelek[i]->y()).first) continue;
-      szintek_[f].jelek.push_back({p[i], jelSzam_});
+      if (tenyezo[i].first != tenyezo[i].second) continue;
+      szintek_[tenyezo[i].first].jelek.push_back({p[i], jelSzam_});
       p[i].jel = jelSzam_++;
     }
   }
@@ -532,6 +527,19 @@ void osszekapcsolas::feljegyez(const allapot& a) {
   ++f.sorok;
 }
 
+// The row of the first factor's row `elso` and the later factors' rows
+// `sorszam(j)`, in `ide`.
+template <class S>
+adatsor osszekapcsolas::osszerak(std::vector<std::string_view>& ide, adatsor elso,
+                                 S sorszam) const {
+  ide.clear();
+  adatsorOssze(ide, elso);
+  for (std::size_t j = 1; j < szintek_.size(); ++j) {
+    adatsorOssze(ide, (*szintek_[j].sorok)[sorszam(j)]);
+  }
+  return ide;
+}
+
 void osszekapcsolas::bejar(const sorForras::sorFogado& f) const {
   if (feljegyzes_) {
     feljegyzettBejar(f);
@@ -542,12 +550,7 @@ void osszekapcsolas::bejar(const sorForras::sorFogado& f) const {
       f(a.elso);
       return;
     }
-    a.darabok.clear();
-    adatsorOssze(a.darabok, a.elso);
-    for (std::size_t j = 1; j < szintek_.size(); ++j) {
-      adatsorOssze(a.darabok, (*szintek_[j].sorok)[a.sor[j]]);
-    }
-    f(a.darabok);
+    f(osszerak(a.darabok, a.elso, [&a](std::size_t j) { return a.sor[j]; }));
   });
 }
 
@@ -579,13 +582,8 @@ void osszekapcsolas::feljegyzettBejar(const sorForras::sorFogado& f) const {
         f(elso);
         continue;
       }
-      darabok.clear();
-      adatsorOssze(darabok, elso);
       const std::uint32_t* sorok = fj.tobbi(i, szelesseg);
-      for (std::size_t j = 1; j <= szelesseg; ++j) {
-        adatsorOssze(darabok, (*szintek_[j].sorok)[sorok[j - 1]]);
-      }
-      f(darabok);
+      f(osszerak(darabok, elso, [sorok](std::size_t j) { return sorok[j - 1]; }));
     }
     ++elsoSzam;
   });

@@ -158,6 +158,8 @@ class osszekapcsolas {
     }
   };
   static std::size_t blokkMeret(std::size_t szelesseg);
+  template <class S>
+  adatsor osszerak(std::vector<std::string_view>& ide, adatsor elso, S sorszam) const;
   void feljegyez(const allapot& a);
   void feljegyzettBejar(const sorForras::sorFogado& f) const;
 
