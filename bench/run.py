@@ -204,6 +204,8 @@ def measure(args, work, w):
         copy = os.path.join(work, "copy.txt")
         cat = f"cat {shlex.quote(inp)} {shlex.quote(inp)} > {shlex.quote(copy)}"
         commands.append((["sh", "-c", cat], {}))
+        # The same run without looking for warnings: what looking costs.
+        commands.append(([args.relalg, "--quiet", inp, report], {}))
     walls, peaks = paired(commands, args.runs)
     r, s, d = walls[:3]
     result["r_mem"], result["s_mem"], result["d_mem"] = peaks[:3]
@@ -214,6 +216,7 @@ def measure(args, work, w):
     if w["name"] == "W1":
         result["cat"] = statistics.median(walls[3])
         result["cat_ratio"] = statistics.median(a / b for a, b in zip(r, walls[3]))
+        result["quiet"] = statistics.median(walls[4])
     if w["name"] == "J4":
         # The same file's plain query, for J4's memory target.
         plain = input_file(work, w["data_set"], "R")
@@ -277,6 +280,8 @@ def main():
         w1 = results[("W1", n)]
         print(f"W1 against cat INPUT INPUT > OUT: {w1['r_time']:.3f} s / {w1['cat']:.3f} s, "
               f"ratio {w1['cat_ratio']:.2f} (target 3)  {verdict(w1['cat_ratio'] <= 3)}")
+        print(f"W1 looking for warnings: {w1['r_time']:.3f} s, with --quiet {w1['quiet']:.3f} s "
+              f"(checking costs {w1['r_time'] - w1['quiet']:+.3f} s)")
         print(f"W1 peak memory against input size: {w1['r_mem']:.1f} MB / {w1['size']:.1f} MB = "
               f"{w1['r_mem'] / w1['size']:.2f} (target 8)  "
               f"{verdict(w1['r_mem'] <= 8 * w1['size'])}")

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "fajlfigyelo.h"
 #include "szoveg.h"
 
 namespace {
@@ -49,12 +50,14 @@ bool fileStringbe::beolvas(std::istream& bemenet, std::size_t meret) {
 }
 
 void fileStringbe::blokkokraBont() {
+  masodik_ = maradek_ = {};
   std::size_t sorszam = 0;
   std::string_view elso;  // the current block's first line; empty between blocks
   std::string_view utolso;
   soronkent(tartalom_, [&](std::string_view sor) {
     ++sorszam;
     if (sorszam == 1) parancs_ = sor;
+    if (sorszam == 2) masodik_ = sor;
     // Line 2 separates the query from the relations.
     if (sorszam <= 2) return true;
     if (!sor.empty()) {
@@ -63,7 +66,14 @@ void fileStringbe::blokkokraBont() {
       return true;
     }
     // An empty line right after another (or as line 3) ends the reading.
-    if (elso.empty()) return false;
+    if (elso.empty()) {
+      const char* const vege = tartalom_.data() + tartalom_.size();
+      const char* const kovetkezo = jelKeres<'\n'>(tartalom_.data(), sor.data(), vege);
+      if (kovetkezo != vege)
+        maradek_ = {kovetkezo + 1, static_cast<std::size_t>(vege - kovetkezo - 1)};
+      maradekSorszam_ = sorszam + 1;
+      return false;
+    }
     blokkok_.push_back(blokkSzoveg(elso, utolso));
     elso = {};
     return true;
@@ -81,6 +91,27 @@ fileStringbe::blokk fileStringbe::blokkSzoveg(std::string_view elso,
   return atfogo(elso, {utolso.data(), utolso.size() + (levagott ? 1 : 0)});
 }
 
+void fileStringbe::figyelmeztet(figyelmeztetesek& f) const {
+  masodikSorEllenoriz(masodik_, f);
+  std::size_t sorszam = 2;  // of the line `hol` lies on
+  const char* hol = masodik_.data() + masodik_.size();
+  for (const blokk b : blokkok_) {
+    // Between blocks lie only line feeds (and the carriage returns before them).
+    sorszam += jelSzam<'\n'>({hol, static_cast<std::size_t>(b.data() - hol)});
+    const std::size_t fejlecVege = std::min(b.find('\n'), b.size());
+    std::string_view fejlec = b.substr(0, fejlecVege);
+    if (!fejlec.empty() && fejlec.back() == '\r') fejlec.remove_suffix(1);
+    fejlecEllenoriz(fejlec, sorszam, f);
+    if (fejlecVege < b.size()) {
+      adatsorokEllenoriz(b.substr(fejlecVege + 1), sorszam + 1,
+                         cimkeAlakit(oszlopListaSzoveg(fejlec)).size(), fejlecNev(fejlec), f);
+    }
+    sorszam += jelSzam<'\n'>(b);
+    hol = b.data() + b.size();
+  }
+  if (!maradek_.empty()) maradekEllenoriz(maradek_, maradekSorszam_, f);
+}
+
 const tablak& fileStringbe::atalakit(std::string& parancs) {
   tablak_.clear();
   tablak_.reserve(blokkok_.size());
@@ -95,13 +126,9 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
     fejlec = sor;
     return false;
   });
-  const std::size_t zarojel = fejlec.find('(');
   tabla eredmeny;
-  eredmeny.nev = std::string(fejlec.substr(0, zarojel));
-  // The closing character is dropped by position, whatever it is.
-  const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
-  const std::size_t vege = fejlec.size() - 1;
-  eredmeny.cimkek = cimkeAlakit(eleje < vege ? fejlec.substr(eleje, vege - eleje) : "");
+  eredmeny.nev = std::string(fejlecNev(fejlec));
+  eredmeny.cimkek = cimkeAlakit(oszlopListaSzoveg(fejlec));
   // The rows are cut when the query first reads them; a relation it never
   // reads is written to the report straight from its lines.
   const auto keszito = [sorok](const sorForras::sorFogado& f) {
@@ -117,17 +144,24 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
   return eredmeny;
 }
 
+std::string_view fileStringbe::fejlecNev(std::string_view fejlec) {
+  return fejlec.substr(0, fejlec.find('('));
+}
+
+std::string_view fileStringbe::oszlopListaSzoveg(std::string_view fejlec) {
+  const std::size_t zarojel = fejlec.find('(');
+  const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
+  const std::size_t vege = fejlec.empty() ? 0 : fejlec.size() - 1;
+  // An empty list still lies where it was cut, so that a warning can point there.
+  return fejlec.substr(std::min(eleje, vege), eleje < vege ? vege - eleje : 0);
+}
+
 std::vector<cimke> fileStringbe::cimkeAlakit(std::string_view szoveg) {
   std::vector<cimke> cimkek;
-  for (;;) {
-    const std::size_t vesszo = szoveg.find(',');
-    if (vesszo == std::string_view::npos) break;
-    cimkek.push_back(cimkeElemAlakit(szoveg.substr(0, vesszo)));
-    // The character after the comma (the blank of ", ") is skipped whatever
-    // it is; a comma at the very end leaves an empty last entry.
-    szoveg.remove_prefix(std::min(vesszo + 2, szoveg.size()));
-  }
-  cimkek.push_back(cimkeElemAlakit(szoveg));
+  oszlopBejegyzesek(
+      szoveg,
+      [&cimkek](std::string_view bejegyzes) { cimkek.push_back(cimkeElemAlakit(bejegyzes)); },
+      [](std::string_view) {});
   return cimkek;
 }
 

@@ -6,12 +6,14 @@
 // Nothing is trimmed or rejected: malformed lines are cut by the same rules.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "figyelmeztetes.h"
 #include "memoria.h"
 #include "tabla.h"
 
@@ -36,7 +38,20 @@ class fileStringbe {
   // REQUIRES: beolvas() returned true. The list stays this reader's.
   const tablak& atalakit(std::string& parancs);
 
+  // Adds the likely mistakes of the file's layout (see fajlfigyelo.h).
+  // REQUIRES: beolvas() returned true.
+  void figyelmeztet(figyelmeztetesek& f) const;
+
   static tabla tablaAlakit(blokk sorok);
+  // A header's name: the text before its first "(", or all of it.
+  static std::string_view fejlecNev(std::string_view fejlec);
+  // A header's column list: after its first "(" up to its last character,
+  // which is dropped whatever it is.
+  static std::string_view oszlopListaSzoveg(std::string_view fejlec);
+  // Calls bejegyzes(entry) for every column entry of a column list and,
+  // after each comma, kihagyott(c) for the character it skips.
+  template <class F, class G>
+  static void oszlopBejegyzesek(std::string_view lista, F bejegyzes, G kihagyott);
   static std::vector<cimke> cimkeAlakit(std::string_view szoveg);
   static cimke cimkeElemAlakit(std::string_view szoveg);
   // The row one data line makes: the line itself, as its one piece; see
@@ -51,6 +66,23 @@ class fileStringbe {
   nagyTomb<char> puffer_;
   std::string_view tartalom_;  // the whole file in puffer_; parancs_ and blokkok_ point into it
   std::string_view parancs_;
+  std::string_view masodik_;        // line 2, which is skipped
+  std::string_view maradek_;        // what follows the empty line that ended the reading
+  std::size_t maradekSorszam_ = 0;  // the line maradek_ starts with
   std::vector<blokk> blokkok_;
   tablak tablak_;
 };
+
+template <class F, class G>
+void fileStringbe::oszlopBejegyzesek(std::string_view lista, F bejegyzes, G kihagyott) {
+  for (;;) {
+    const std::size_t vesszo = lista.find(',');
+    if (vesszo == std::string_view::npos) break;
+    bejegyzes(lista.substr(0, vesszo));
+    // The character after the comma (the blank of ", ") is skipped whatever
+    // it is; a comma at the very end leaves an empty last entry.
+    if (vesszo + 1 < lista.size()) kihagyott(lista.substr(vesszo + 1, 1));
+    lista.remove_prefix(std::min(vesszo + 2, lista.size()));
+  }
+  bejegyzes(lista);
+}

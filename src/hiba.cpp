@@ -56,14 +56,24 @@ std::optional<std::string_view> legkozelebbi(const std::vector<std::string_view>
 
 }  // namespace
 
+std::string megjelolve(std::string_view fejlec, std::string_view elotag, std::string_view szoveg,
+                       std::string_view resz, std::string_view tovabbi) {
+  const auto eleje = static_cast<std::size_t>(resz.data() - szoveg.data());
+  std::string sor(elotag);
+  sor.append(szoveg);
+  std::string uzenet(fejlec);
+  uzenet.append("\n").append(sor).append("\n");
+  uzenet.append(kalapSor(sor, elotag.size() + eleje, resz.size())).append("\n");
+  if (!tovabbi.empty()) uzenet.append(tovabbi).append("\n");
+  return uzenet;
+}
+
 hiba::hiba(std::string_view mondat, std::string_view parancs, std::string_view resz,
            std::string_view tovabbi) {
-  const auto eleje = static_cast<std::size_t>(resz.data() - parancs.data());
-  szoveg_.append(mondat).append(":");
-  if (!resz.empty()) szoveg_.append(" ").append(resz);
-  szoveg_.append("\n").append(parancs).append("\n");
-  szoveg_.append(kalapSor(parancs, eleje, resz.size())).append("\n");
-  if (!tovabbi.empty()) szoveg_.append(tovabbi).append("\n");
+  std::string fejlec(mondat);
+  fejlec += ':';
+  if (!resz.empty()) fejlec.append(" ").append(resz);
+  szoveg_ = megjelolve(fejlec, "", parancs, resz, tovabbi);
 }
 
 std::size_t szerkesztesiTavolsag(std::string_view a, std::string_view b, std::size_t korlat) {

@@ -28,6 +28,12 @@ class hiba : public std::exception {
   std::string szoveg_;
 };
 
+// `fejlec` on a line, then `elotag` and `szoveg` on the next, then a caret
+// line under `resz` (a view into `szoveg`), then `tovabbi` when not empty:
+// every line ended by a line feed. Errors and warnings point so.
+std::string megjelolve(std::string_view fejlec, std::string_view elotag, std::string_view szoveg,
+                       std::string_view resz, std::string_view tovabbi);
+
 // Levenshtein distance of `a` and `b`, or `korlat` + 1 where it is larger.
 std::size_t szerkesztesiTavolsag(std::string_view a, std::string_view b, std::size_t korlat);
 

@@ -1,7 +1,10 @@
-// The driver: reads the input file, evaluates its query and writes the report.
+// The driver: reads the input file, evaluates its query and writes the
+// report; says on standard error what failed or looks wrong.
 #pragma once
 
-// Runs the program on one input file and one report path. Returns the exit
-// status; errors in the query escape as `hiba`, a failed allocation as
-// std::bad_alloc.
-int futtat(const char* bemenetUtvonal, const char* jelentesUtvonal);
+#include "kapcsolok.h"
+
+// Runs the program on the paths and options of one command line. Returns
+// the exit status; errors in the query escape as `hiba`, a failed
+// allocation as std::bad_alloc.
+int futtat(const kapcsolok& k);

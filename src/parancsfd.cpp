@@ -20,6 +20,9 @@ std::vector<std::string_view> oszlopnevek(const tabla& t) {
   return nevek;
 }
 
+// What a call of two relations given one most likely lacks.
+constexpr std::string_view kEgyOperandus = "Csak egy operandus, ez lesz mindketto";
+
 // The length of the name `bal`, `szo`, then `jobbHossz` bytes.
 std::size_t nevHossz(const nevLanc& bal, std::string_view szo, std::size_t jobbHossz) {
   return osszeg(osszeg(bal.size(), szo.size()), jobbHossz);
@@ -34,46 +37,48 @@ std::size_t nevHossz(const nevLanc& bal, std::string_view szo, std::size_t jobbH
 // where they are held: by an operator that reads them by number, or at the
 // end when the result is kept in memory.
 const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
-    {"union", 2, true,
+    {"union", 2, true, kEgyOperandus, "union(R,S)",
      [](const operandusok& o) -> becsles {
        return {osszeg(unionMeret(o.a, *o.b), kNevBajt),
                nevHossz(o.a.nev, kUnioSzo, o.b->nev.size())};
      },
-     [](parancsfd&, const operandusok& o) { return uj(union_v(o.a, *o.b)); }},
-    {"minus", 2, true,
+     [](parancsfd&, const operandusok& o) { return uj(union_v(o.a, *o.b)); }, oszlopokEgyeznek},
+    {"minus", 2, true, kEgyOperandus, "minus(R,S)",
      [](const operandusok& o) -> becsles {
        return {osszeg(kulonbsegMeret(o.a, *o.b), kNevBajt),
                nevHossz(o.a.nev, kKulonbsegSzo, o.b->nev.size())};
      },
-     [](parancsfd&, const operandusok& o) { return uj(minus_v(o.a, *o.b)); }},
+     [](parancsfd&, const operandusok& o) { return uj(minus_v(o.a, *o.b)); }, oszlopokEgyeznek},
     // The rows are made as they are read: only the factors' rows are held.
-    {"product", 2, false,
+    {"product", 2, false, kEgyOperandus, "product(R,S)",
      [](const operandusok& o) -> becsles {
        return {osszeg(szorzatMeret(o.a, *o.b), kNevBajt),
                nevHossz(o.a.nev, kSzorzatSzo, o.b->nev.size())};
      },
-     [](parancsfd&, const operandusok& o) { return uj(product_v(o.a, *o.b)); }},
+     [](parancsfd&, const operandusok& o) { return uj(product_v(o.a, *o.b)); }, nullptr},
     // The rows are made as they are read.
-    {"project", 1, false,
+    {"project", 1, false, "Hianyzo oszloplista", "project(R,a,b)",
      [](const operandusok& o) -> becsles {
        const auto oszlopok = static_cast<std::size_t>(std::ranges::count(o.masodik, ',')) + 1;
        return {osszeg(szorzat(oszlopok, kCimkeBajt), kNevBajt + o.masodik.size()),
                nevHossz(o.a.nev, kVetitesSzo, o.masodik.size())};
      },
-     [](parancsfd& p, const operandusok& o) { return uj(p.project_v(o.a, o.masodik)); }},
+     [](parancsfd& p, const operandusok& o) { return uj(p.project_v(o.a, o.masodik)); }, nullptr},
     // The rows are shared: only the name and the columns are new.
-    {"rename", 1, false,
+    {"rename", 1, false, "Hianyzo uj nev", "rename(R,S(a,b))",
      [](const operandusok& o) -> becsles {
        return {osszeg(szorzat(o.a.cimkek.size(), kCimkeBajt), kNevBajt + o.masodik.size()),
                o.masodik.size()};
      },
-     [](parancsfd& p, const operandusok& o) { return uj(p.rename_v(o.a, o.masodik)); }},
+     [](parancsfd& p, const operandusok& o) { return uj(p.rename_v(o.a, o.masodik)); }, nullptr},
     // Each condition counts what it builds (see select_v).
-    {"select", 1, false,
+    // Without a comma the condition is unknown, an error of its own.
+    {"select", 1, false, "", "select(R,EQ(a,b))",
      [](const operandusok&) -> becsles {
        return {0, 0};
      },
-     [](parancsfd& p, const operandusok& o) { return p.select_v(o.a, o.masodik, o.melyseg); }},
+     [](parancsfd& p, const operandusok& o) { return p.select_v(o.a, o.masodik, o.melyseg); },
+     nullptr},
 }};
 
 const parancsfd::muvelet* parancsfd::muveletKeres(std::string_view kulcsszo) {
@@ -87,6 +92,7 @@ parancsfd::parancsfd(const tablak& t, std::string parancs, keret k, std::optiona
 }
 
 parancsfd::tablaPtr parancsfd::start() {
+  zarojelEllenoriz();
   tablaPtr eredmeny = pdarabolo(parancs_);
   eredmenyFoglal(*eredmeny);
   return eredmeny;
@@ -135,6 +141,7 @@ parancsfd::tablaPtr parancsfd::pdarabolo(std::string_view gyoker) {
     if (f.melyseg > kMaxMelyseg) tulMely(f.szoveg);
     const hivas h = vag(f.szoveg);
     const muvelet* m = muveletKeres(h.kulcsszo);
+    if (m != nullptr) hivasEllenoriz(f.szoveg, h, *m);
     const std::size_t operandusok = m == nullptr ? 0 : m->operandusSzam;
     // The second operand goes under the first, so the first is done first.
     const std::size_t elotte = verem.size();
@@ -166,6 +173,7 @@ parancsfd::tablaPtr parancsfd::lepes(std::string_view szoveg, const hivas& h, st
     keret_.foglal(parancs_, h.elso, epitesMeret(o.a.adatsorok), 0);
     if (b != nullptr) keret_.foglal(parancs_, h.masodik, epitesMeret(b->adatsorok), 0);
   }
+  if (m->figyel != nullptr) m->figyel(*this, szoveg, o);
   const becsles kell = m->becslo(o);
   keret_.foglal(parancs_, szoveg, kell.bajt, kell.nevHossz);
   return m->vegrehajt(*this, o);
@@ -207,12 +215,19 @@ std::ptrdiff_t parancsfd::hanyadik_cimke(std::string_view nev, const std::vector
   return -1;
 }
 
-std::vector<parancsfd::oszlopHely> parancsfd::parlist_keszit(std::string_view lista,
-                                                             const tabla& a) {
+std::vector<parancsfd::oszlopHely> parancsfd::parlist_keszit(std::string_view lista, const tabla& a,
+                                                             bool kihagyottJelez) {
   std::vector<oszlopHely> helyek;
   for (const std::string_view nev : darabol(lista, ',')) {
     const std::ptrdiff_t hely = hanyadik_cimke(nev, a.cimkek);
-    if (hely >= 0) helyek.push_back({hely, nev});
+    if (hely >= 0) {
+      oszlopHasznalat(nev, static_cast<std::size_t>(hely), a);
+      helyek.push_back({hely, nev});
+    } else if (kihagyottJelez) {
+      nevSzelEllenoriz(nev);
+      figyelo_.parancsban("Ismeretlen oszlop, kimarad", parancs_, nev,
+                          jeloltSor("Oszlopok", oszlopnevek(a), nev, "A tablanak nincs oszlopa."));
+    }
   }
   return helyek;
 }
@@ -222,7 +237,7 @@ std::vector<parancsfd::oszlopHely> parancsfd::parlist_keszit(std::string_view li
 // written. The rows of a projection hold one value per column, so they need
 // no check; a product's are checked factor by factor.
 tabla parancsfd::project_v(const tabla& a, std::string_view lista) {
-  const std::vector<oszlopHely> helyek = parlist_keszit(lista, a);
+  const std::vector<oszlopHely> helyek = parlist_keszit(lista, a, true);
   std::vector<cimke> cimkek;
   std::vector<std::size_t> oszlopok;
   for (const oszlopHely& h : helyek) {
@@ -257,6 +272,18 @@ tabla parancsfd::rename_v(const tabla& a, std::string_view szoveg) {
   if (nevek.size() > a.cimkek.size()) {
     throw hiba("Tul sok oszlopnev", parancs_, atfogo(nevek[a.cimkek.size()], nevek.back()),
                nevLista("Oszlopok", oszlopnevek(a), "A tablanak nincs oszlopa."));
+  }
+  nevSzelEllenoriz(ujNev);
+  if (szoveg.find('(') == std::string_view::npos) {
+    figyelo_.parancsban("Hianyzo oszloplista az uj nev utan", parancs_, szoveg,
+                        "Alak: rename(R,S(a,b)).");
+  } else {
+    hivasVegEllenoriz(szoveg);
+    for (const std::string_view nev : nevek) nevSzelEllenoriz(nev);
+    if (nevek.size() < a.cimkek.size()) {
+      figyelo_.parancsban("Keves oszlopnev, a tobbi oszlop neve marad", parancs_, szoveg,
+                          nevLista("Oszlopok", oszlopnevek(a), "A tablanak nincs oszlopa."));
+    }
   }
   tabla eredmeny{std::string(ujNev), a.cimkek, a.adatsorok.megosztott()};
   for (std::size_t i = 0; i < nevek.size(); ++i) eredmeny.cimkek[i].nev = nevek[i];
@@ -321,6 +348,7 @@ parancsfd::kivalasztasPtr parancsfd::select_kif_ert(const tabla& r, std::string_
     const hivas h = feltetelVag(f.szoveg);
     const feltetelLeiras* l = feltetelKeres(f.negalt ? NOT(h.kulcsszo) : h.kulcsszo);
     if (l == nullptr) ismeretlenFeltetel(f.szoveg);
+    hivasVegEllenoriz(f.szoveg);
     kivalasztasPtr eredmeny;
     if (l->kot != nullptr) {
       const std::size_t elotte = verem.size();
@@ -422,6 +450,79 @@ std::vector<parancsfd::oszlopHely> parancsfd::ketOszlop(std::string_view x, std:
     }
   }
   ismeretlenOszlop(y, r);  // not reached: fewer than two found means one was unknown
+}
+
+// Parentheses that do not pair up: the first closing one without an
+// opening one, and the last opening one left unclosed.
+void parancsfd::zarojelEllenoriz() {
+  std::vector<std::size_t> nyitottak;
+  bool felesleges = false;
+  for (std::size_t i = 0; i < parancs_.size(); ++i) {
+    if (parancs_[i] == '(') {
+      nyitottak.push_back(i);
+    } else if (parancs_[i] == ')' && !nyitottak.empty()) {
+      nyitottak.pop_back();
+    } else if (parancs_[i] == ')' && !std::exchange(felesleges, true)) {
+      figyelo_.parancsban("Felesleges bezaro zarojel", parancs_,
+                          std::string_view(parancs_).substr(i, 1));
+    }
+  }
+  if (!nyitottak.empty()) {
+    figyelo_.parancsban("Nincs bezarva ez a zarojel", parancs_,
+                        std::string_view(parancs_).substr(nyitottak.back(), 1),
+                        std::to_string(nyitottak.size()) + " zarojel nincs bezarva.");
+  }
+}
+
+void parancsfd::hivasEllenoriz(std::string_view szoveg, const hivas& h, const muvelet& m) {
+  hivasVegEllenoriz(szoveg);
+  if (!h.vesszo && !m.vesszoNelkul.empty()) {
+    figyelo_.parancsban(m.vesszoNelkul, parancs_, h.elso, "Alak: " + std::string(m.alak) + ".");
+  }
+  nevSzelEllenoriz(h.elso);
+  if (m.operandusSzam == 2) nevSzelEllenoriz(h.masodik);
+}
+
+// A call loses its last character whatever it is: anything but ")" there
+// was most likely meant to stay.
+void parancsfd::hivasVegEllenoriz(std::string_view szoveg) {
+  if (!szoveg.empty() && szoveg.back() != ')') {
+    figyelo_.parancsban("A hivas vegen nem ) all, az utolso karakter kimarad", parancs_,
+                        szoveg.substr(szoveg.size() - 1));
+  }
+}
+
+void parancsfd::nevSzelEllenoriz(std::string_view nev) {
+  if (szelenSzokoz(nev)) figyelo_.parancsban("Szokoz a nev szelen", parancs_, nev);
+}
+
+// A name that finds the column at `hely`: an empty one, or one that other
+// columns of the relation share, finds the first of them.
+void parancsfd::oszlopHasznalat(std::string_view nev, std::size_t hely, const tabla& a) {
+  if (nev.empty()) {
+    figyelo_.parancsban("Ures oszlopnev", parancs_, nev,
+                        nevLista("Oszlopok", oszlopnevek(a), "A tablanak nincs oszlopa."));
+    return;
+  }
+  const auto tobbi = std::ranges::subrange(a.cimkek.begin() + static_cast<std::ptrdiff_t>(hely) + 1,
+                                           a.cimkek.end());
+  if (std::ranges::any_of(tobbi, [nev](const cimke& c) { return c.nev == nev; })) {
+    figyelo_.parancsban("Tobb oszlop neve ez, az elso szamit", parancs_, nev,
+                        nevLista("Oszlopok", oszlopnevek(a), ""));
+  }
+}
+
+// Union and difference take the first operand's columns whatever the
+// second's are.
+void parancsfd::oszlopokEgyeznek(parancsfd& p, std::string_view szoveg, const operandusok& o) {
+  const std::vector<std::string_view> bal = oszlopnevek(o.a);
+  const std::vector<std::string_view> jobb = oszlopnevek(*o.b);
+  if (bal == jobb) return;
+  const std::string tovabbi = nevLista("Bal", bal, "A bal oldalnak nincs oszlopa.") + " " +
+                              nevLista("Jobb", jobb, "A jobb oldalnak nincs oszlopa.");
+  p.figyelo_.parancsban(bal.size() != jobb.size() ? "Az operandusok oszlopszama elter"
+                                                  : "Az operandusok oszlopnevei elternek",
+                        p.parancs_, szoveg, tovabbi);
 }
 
 void parancsfd::tulMely(std::string_view szoveg) const {

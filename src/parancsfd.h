@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "figyelmeztetes.h"
 #include "keret.h"
 #include "kivalasztas.h"
 #include "szorzatalak.h"
@@ -58,6 +59,8 @@ class parancsfd {
 
   // Evaluates the query. Throws `hiba` when it cannot be evaluated.
   tablaPtr start();
+  // The likely mistakes of the query met so far, an error's included.
+  const figyelmeztetesek& figyelmeztetesLista() const { return figyelo_; }
 
   // Index of the first comma outside every parenthesis, or -1.
   static std::ptrdiff_t hzjelvpos(std::string_view szoveg);
@@ -111,8 +114,13 @@ class parancsfd {
     std::string_view kulcsszo;
     std::size_t operandusSzam;  // relations it takes: 1 or 2
     bool sorszerint;            // reads its operands' rows by number, so holds them
+    // What a call without a comma most likely lacks, and the call's form.
+    std::string_view vesszoNelkul;
+    std::string_view alak;
     becsles (*becslo)(const operandusok& o);
     tablaPtr (*vegrehajt)(parancsfd& p, const operandusok& o);
+    // Warns of what looks wrong in the operands, or nothing.
+    void (*figyel)(parancsfd& p, std::string_view szoveg, const operandusok& o);
   };
   static const std::array<muvelet, 6> kMuveletek;
   static const muvelet* muveletKeres(std::string_view kulcsszo);
@@ -135,7 +143,10 @@ class parancsfd {
   tabla project_v(const tabla& a, std::string_view lista);
   tabla rename_v(const tabla& a, std::string_view szoveg);
   std::vector<std::string_view> nevvago_rn(std::string_view szoveg);
-  std::vector<oszlopHely> parlist_keszit(std::string_view lista, const tabla& a);
+  // The columns `lista` names, each by its first column of that name. With
+  // `kihagyottJelez` a name that finds none is warned of; it is left out.
+  std::vector<oszlopHely> parlist_keszit(std::string_view lista, const tabla& a,
+                                         bool kihagyottJelez = false);
 
   // `melyseg` is the nesting of the select itself.
   tablaPtr select_v(const tabla& r, std::string_view feltetel, std::size_t melyseg);
@@ -148,6 +159,14 @@ class parancsfd {
   hivas feltetelVag(std::string_view feltetel) const;
   // The shape of r's rows, worked out once for a select.
   const szorzatAlak& alakja(const tabla& r);
+
+  // Warnings of the query's shape, of one call, and of one name.
+  void zarojelEllenoriz();
+  void hivasEllenoriz(std::string_view szoveg, const hivas& h, const muvelet& m);
+  void hivasVegEllenoriz(std::string_view szoveg);
+  void nevSzelEllenoriz(std::string_view nev);
+  void oszlopHasznalat(std::string_view nev, std::size_t hely, const tabla& a);
+  static void oszlopokEgyeznek(parancsfd& p, std::string_view szoveg, const operandusok& o);
 
   [[noreturn]] void tulMely(std::string_view szoveg) const;
   [[noreturn]] void ismeretlenNev(std::string_view szoveg) const;
@@ -163,6 +182,7 @@ class parancsfd {
   std::map<darabKulcs, tablaPtr> kesz_;  // the pieces evaluated so far
   memoriaKeret keret_;
   std::optional<memoriaKeret> kiiras_;
+  figyelmeztetesek figyelo_;
   std::optional<std::pair<const tabla*, szorzatAlak>> alak_;  // of the select's relation
 };
 

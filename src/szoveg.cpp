@@ -16,6 +16,11 @@ std::string_view atfogo(std::string_view elso, std::string_view utolso) {
   return {elso.data(), static_cast<std::size_t>(utolso.data() + utolso.size() - elso.data())};
 }
 
+bool szelenSzokoz(std::string_view szoveg) {
+  const auto szokoz = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  return !szoveg.empty() && (szokoz(szoveg.front()) || szokoz(szoveg.back()));
+}
+
 namespace {
 
 // The white space that the C library's number reading skips, in the C locale.

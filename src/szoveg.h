@@ -105,6 +105,10 @@ void soronkent(std::string_view szoveg, F f) {
   if (tovabb) f(sorkent(sor, vege));
 }
 
+// True when the text starts or ends with a blank: a space, a tab or a
+// carriage return, which no one sees in a name.
+bool szelenSzokoz(std::string_view szoveg);
+
 // The text from the start of `elso` to the end of `utolso`, both views into one text.
 std::string_view atfogo(std::string_view elso, std::string_view utolso);
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Usage: cli_test.sh RELALG
-# The command line and the file system around a run: missing arguments,
-# unreadable inputs and reports that cannot be written.
+# The command line and the file system around a run: options, missing
+# arguments, standard input and output, unreadable inputs and reports that
+# cannot be written.
 set -u
-relalg=$1
+relalg=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -23,25 +24,75 @@ expect() {
   [ -s "$work/stdout" ] && fail "relalg $*: wrote to standard output"
 }
 
-expect 1 "Keves parameter!"
-expect 1 "Keves parameter!" "$work/in.txt"
+usage="Hasznalat: relalg [KAPCSOLOK] BEMENET JELENTES"
+expect 1 "Keves parameter!
+$usage"
+expect 1 "Keves parameter!
+$usage" "$work/in.txt"
 [ -e "$work/in.txt.out" ] && fail "a report was created without its path"
+expect 1 "Ismeretlen kapcsolo: --frobnicate
+$usage" --frobnicate "$work/in.txt" "$work/out.txt"
+[ -e "$work/out.txt" ] && fail "a report was written despite an unknown option"
+
+# Help and version go to standard output, wherever the option stands.
+cd "$work" || exit 1
+for help in -h --help; do
+  for args in "$help" "in.txt $help" "in.txt out.txt $help"; do
+    # shellcheck disable=SC2086
+    "$relalg" $args >"$work/help" 2>"$work/stderr"
+    [ $? -eq 0 ] && [ ! -s "$work/stderr" ] && head -n 1 "$work/help" | grep -qxF "$usage" ||
+      fail "relalg $args: no help"
+    grep -q -- "--strict" "$work/help" || fail "relalg $args: the help lacks an option"
+  done
+done
+[ -e "$work/--help" ] || [ -e "$work/out.txt" ] && fail "a report was written when help was asked for"
+"$relalg" --version >"$work/version" 2>&1
+[ $? -eq 0 ] && grep -qx "relalg [0-9]*\.[0-9]*\.[0-9]*" "$work/version" || fail "--version: '$(cat "$work/version")'"
+# After --, a path may start with a dash.
+cp "$work/in.txt" "$work/--odd-name.txt"
+expect 0 "" -- --odd-name.txt -out.txt
+cmp -s "$work/want.txt" "$work/-out.txt" || fail "paths after -- were not taken as paths"
+cd - >/dev/null || exit 1
+
+# "-" reads standard input and writes standard output.
+"$relalg" - "$work/stdin.txt" <"$work/in.txt" 2>"$work/stderr"
+cmp -s "$work/want.txt" "$work/stdin.txt" || fail "the input from standard input differs"
+"$relalg" "$work/in.txt" - >"$work/stdout.txt" 2>"$work/stderr"
+cmp -s "$work/want.txt" "$work/stdout.txt" || fail "the report on standard output differs"
+# The names of standard output write through the descriptor the shell
+# opened, so nothing written before or after the report is overwritten.
+for path in /dev/stdout /dev/fd/1 /proc/self/fd/1 -; do
+  {
+    echo BEFORE
+    "$relalg" "$work/in.txt" "$path"
+    echo AFTER
+  } >"$work/around.txt" 2>"$work/stderr"
+  { echo BEFORE; cat "$work/want.txt"; echo AFTER; } | cmp -s - "$work/around.txt" ||
+    fail "a report to $path overwrote what the shell wrote around it"
+done
 
 expect 0 "" "$work/in.txt" "$work/out.txt" "ignored" "also ignored"
 cmp -s "$work/want.txt" "$work/out.txt" || fail "report with extra arguments differs"
 
 printf 'keep me\n' >"$work/old.txt"
-expect 1 "Hibas fajl!" "$work/missing.txt" "$work/old.txt"
-expect 1 "Hibas fajl!" "$work" "$work/old.txt"
+# The file errors keep their first line; the second names the file and why.
+expect 1 "Hibas fajl!
+$work/missing.txt: No such file or directory" "$work/missing.txt" "$work/old.txt"
+expect 1 "Hibas fajl!
+$work: Is a directory" "$work" "$work/old.txt"
 [ "$(cat "$work/old.txt")" = "keep me" ] || fail "an unreadable input changed the report"
-expect 1 "Hibas fajl!" "$work/missing.txt" "$work/new.txt"
+expect 1 "Hibas fajl!
+$work/missing.txt: No such file or directory" "$work/missing.txt" "$work/new.txt"
 [ -e "$work/new.txt" ] && fail "an unreadable input created a report"
 
-expect 1 "Hibas kimeneti fajl!" "$work/in.txt" "$work/no/such/folder/out.txt"
+expect 1 "Hibas kimeneti fajl!
+$work/no/such/folder/out.txt: No such file or directory" "$work/in.txt" "$work/no/such/folder/out.txt"
 mkdir "$work/folder"
-expect 1 "Hibas kimeneti fajl!" "$work/in.txt" "$work/folder"
+expect 1 "Hibas kimeneti fajl!
+$work/folder: Is a directory" "$work/in.txt" "$work/folder"
 if [ -w /dev/full ]; then
-  expect 1 "Hibas kimeneti fajl!" "$work/in.txt" /dev/full
+  expect 1 "Hibas kimeneti fajl!
+/dev/full: No space left on device" "$work/in.txt" /dev/full
 fi
 
 # A result larger than the process's address-space limit allows is refused
@@ -89,14 +140,16 @@ printf 'keep me\n' >"$work/old.txt"
 (
   trap '' XFSZ
   ulimit -f 100
-  expect 1 "Hibas kimeneti fajl!" "$work/rows.txt" "$work/old.txt"
+  expect 1 "Hibas kimeneti fajl!
+$work/old.txt: File too large" "$work/rows.txt" "$work/old.txt"
   exit $failed
 ) || failed=1
 [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a write that failed midway changed the report"
 (
   trap '' XFSZ
   ulimit -f 100
-  expect 1 "Hibas kimeneti fajl!" "$work/rows.txt" "$work/new.txt"
+  expect 1 "Hibas kimeneti fajl!
+$work/new.txt: File too large" "$work/rows.txt" "$work/new.txt"
   exit $failed
 ) || failed=1
 [ -e "$work/new.txt" ] && fail "a new report that failed midway was left half-written"
@@ -113,7 +166,8 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && as_nobody test -x "$
   chmod 644 "$shared/in.txt"
   chmod 444 "$shared/ro.txt"
   as_nobody "$relalg" "$shared/in.txt" "$shared/ro.txt" 2>"$work/stderr"
-  [ $? -eq 1 ] && [ "$(cat "$work/stderr")" = "Hibas kimeneti fajl!" ] ||
+  [ $? -eq 1 ] && [ "$(head -n 1 "$work/stderr")" = "Hibas kimeneti fajl!" ] &&
+    grep -qx "$shared/ro.txt: Permission denied" "$work/stderr" ||
     fail "a read-only report: '$(cat "$work/stderr")'"
   [ "$(cat "$shared/ro.txt")" = "keep me" ] || fail "a read-only report was replaced"
   rm -rf "$shared"

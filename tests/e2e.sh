@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Usage: e2e.sh RELALG INPUT EXPECTED
-# Runs RELALG on INPUT over an existing report file. EXPECTED is either the
-# exact report (then the run must succeed silently) or, when it ends in .err,
-# the exact standard error (then the run must exit 1 and leave the old
-# report as it was). Prints a diff on any difference.
+# Runs RELALG on INPUT over an existing report file, with the options that
+# INPUT's .args file beside it holds, if any. EXPECTED is either the exact
+# report (then the run must succeed, and its standard error must be what the
+# .warn file beside EXPECTED holds, or empty) or, when it ends in .err, the
+# exact standard error (then the run must exit 1 and leave the old report as
+# it was). Prints a diff on any difference.
 set -u
 relalg=$1 input=$2 expected=$3
 work=$(mktemp -d)
@@ -11,7 +13,9 @@ trap 'rm -rf "$work"' EXIT
 old="an older report that must be replaced or kept whole"
 printf '%s\n' "$old" >"$work/report"
 
-"$relalg" "$input" "$work/report" >"$work/stdout" 2>"$work/stderr"
+options=()
+[ -f "${input%.in}.args" ] && read -r -a options <"${input%.in}.args"
+"$relalg" "${options[@]}" "$input" "$work/report" >"$work/stdout" 2>"$work/stderr"
 status=$?
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
@@ -23,7 +27,9 @@ if [[ $expected == *.err ]]; then
   [ "$(cat "$work/report")" = "$old" ] || fail "the existing report was changed"
 else
   [ $status -eq 0 ] || fail "exit status $status, expected 0"
-  [ -s "$work/stderr" ] && fail "standard error: $(cat "$work/stderr")"
+  warnings=/dev/null
+  [ -f "${expected%.*}.warn" ] && warnings=${expected%.*}.warn
+  diff -u --label expected --label stderr "$warnings" "$work/stderr" || fail "standard error differs"
   if ! cmp -s "$expected" "$work/report"; then
     diff -u --label expected --label report "$expected" "$work/report"
     fail "report differs"

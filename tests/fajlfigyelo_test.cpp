@@ -1,0 +1,97 @@
+#include "fajlfigyelo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string egyben(const figyelmeztetesek& f) {
+  std::string s;
+  for (const std::string& sz : f.szovegek()) s += sz;
+  return s;
+}
+
+// The rows warning, computed the plain way: line by line, comma by comma.
+std::string sorokVarhato(const std::vector<std::string>& sorok, std::size_t oszlopok) {
+  std::size_t db = 0;
+  std::size_t elso = 0;
+  for (std::size_t i = 0; i < sorok.size(); ++i) {
+    std::string sor = sorok[i];
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    std::size_t ertekek = 1;
+    for (const char c : sor) ertekek += c == ',' ? 1 : 0;
+    if (ertekek != oszlopok && db++ == 0) elso = i;
+  }
+  if (db == 0) return "";
+  std::string sor = sorok[elso];
+  if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+  std::size_t ertekek = 1;
+  for (const char c : sor) ertekek += c == ',' ? 1 : 0;
+  const std::string elotag = std::to_string(elso + 10) + ". sor: ";
+  std::string kalap(elotag.size(), ' ');
+  kalap += std::string(std::max<std::size_t>(sor.size(), 1), '^');
+  return std::string(figyelmeztetesek::kSzo) +
+         "Az ertekek szama nem egyezik az oszlopok szamaval\n" + elotag + sor + "\n" + kalap +
+         "\nTabla: R, " + std::to_string(oszlopok) + " oszlop, ebben a sorban " +
+         std::to_string(ertekek) + " ertek; " + std::to_string(db) + " ilyen sor.\n";
+}
+
+// Rows of every length around the eight-byte steps of the walk, commas and
+// carriage returns anywhere (one before a line feed is dropped, any other is
+// a value's byte): the counts must be the plain ones.
+TEST(AdatsorokEllenoriz, CountsValuesAsALineByLineWalkWould) {
+  std::mt19937 veletlen(7);
+  for (int kor = 0; kor < 3000; ++kor) {
+    std::vector<std::string> sorok(1 + veletlen() % 6);
+    std::string szoveg;
+    for (std::string& sor : sorok) {
+      const std::size_t hossz = veletlen() % 20;
+      for (std::size_t i = 0; i < hossz; ++i) sor += "ab,,\rx"[veletlen() % 6];
+      if (sor.empty()) sor = "a";
+      if (!szoveg.empty()) szoveg += '\n';
+      szoveg += sor;
+    }
+    const std::size_t oszlopok = 1 + veletlen() % 4;
+    figyelmeztetesek f;
+    adatsorokEllenoriz(szoveg, 10, oszlopok, "R", f);
+    ASSERT_EQ(egyben(f), sorokVarhato(sorok, oszlopok)) << szoveg;
+  }
+}
+
+TEST(AdatsorokEllenoriz, FindsACommaInsideAQuotedValue) {
+  struct eset {
+    std::string sor;
+    std::string resz;  // empty: no warning
+  };
+  const std::vector<eset> esetek = {
+      {"1,'Kiss, Anna',Pecs", "'Kiss, Anna'"},
+      {"'a,b'", "'a,b'"},
+      {"1,'x','y'", ""},
+      {"1,'',2", ""},
+      {"1,it's,x'", ""},
+      {"',x'", "',x'"},
+      {"1,'open", ""},
+  };
+  for (const eset& e : esetek) {
+    figyelmeztetesek f;
+    adatsorokEllenoriz(e.sor, 4,
+                       1 + static_cast<std::size_t>(std::count(e.sor.begin(), e.sor.end(), ',')),
+                       "R", f);
+    const std::string s = egyben(f);
+    EXPECT_EQ(s.find("Vesszo idezett ertekben") != std::string::npos, !e.resz.empty()) << e.sor;
+    if (!e.resz.empty()) {
+      const std::size_t hely = e.sor.find(e.resz);
+      EXPECT_NE(s.find("4. sor: " + e.sor + "\n" + std::string(8 + hely, ' ') +
+                       std::string(e.resz.size(), '^') + "\n"),
+                std::string::npos)
+          << s;
+    }
+  }
+}
+
+}  // namespace
