@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "szoveg.h"
+
 namespace {
 
 // Bytes that continue a UTF-8 character take no column of their own.
@@ -52,6 +54,12 @@ std::optional<std::string_view> legkozelebbi(const std::vector<std::string_view>
     }
   }
   return legjobb;
+}
+
+// A name as a list shows it: between quotes where a blank at its edge would
+// not be seen ("Erre gondolt: 'T '?").
+std::string lathato(std::string_view nev) {
+  return szelenSzokoz(nev) ? "'" + std::string(nev) + "'" : std::string(nev);
 }
 
 }  // namespace
@@ -108,7 +116,7 @@ std::string nevLista(std::string_view cim, const std::vector<std::string_view>& 
   sor += ": ";
   for (std::size_t i = 0; i < std::min(nevek.size(), kiirtNevek); ++i) {
     if (i > 0) sor += ", ";
-    sor += nevek[i];
+    sor += lathato(nevek[i]);
   }
   if (nevek.size() > kiirtNevek) sor += " es meg " + std::to_string(nevek.size() - kiirtNevek);
   sor += '.';
@@ -119,7 +127,7 @@ std::string jeloltSor(std::string_view cim, const std::vector<std::string_view>&
                       std::string_view elgepelt, std::string_view ures) {
   std::string sor = nevLista(cim, nevek, ures);
   if (const auto javaslat = legkozelebbi(nevek, elgepelt)) {
-    sor.append(" Erre gondolt: ").append(*javaslat).append("?");
+    sor.append(" Erre gondolt: ").append(lathato(*javaslat)).append("?");
   }
   return sor;
 }

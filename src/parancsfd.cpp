@@ -504,9 +504,8 @@ void parancsfd::oszlopHasznalat(std::string_view nev, std::size_t hely, const ta
                         nevLista("Oszlopok", oszlopnevek(a), "A tablanak nincs oszlopa."));
     return;
   }
-  const auto tobbi = std::ranges::subrange(a.cimkek.begin() + static_cast<std::ptrdiff_t>(hely) + 1,
-                                           a.cimkek.end());
-  if (std::ranges::any_of(tobbi, [nev](const cimke& c) { return c.nev == nev; })) {
+  const auto utana = a.cimkek.begin() + static_cast<std::ptrdiff_t>(hely) + 1;
+  if (std::any_of(utana, a.cimkek.end(), [nev](const cimke& c) { return c.nev == nev; })) {
     figyelo_.parancsban("Tobb oszlop neve ez, az elso szamit", parancs_, nev,
                         nevLista("Oszlopok", oszlopnevek(a), ""));
   }

@@ -189,7 +189,8 @@ cmp -s "$work/want.txt" "$work/self.txt" || fail "input as its own report differ
 
 # The report goes out in large blocks, not one system call per line.
 if strace -o /dev/null true 2>/dev/null; then
-  strace -f -e trace=write,writev -o "$work/trace" "$relalg" "$work/rows.txt" "$work/rows.out"
+  # The leak checker cannot work under ptrace and writes its own complaint.
+  ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=write,writev -o "$work/trace" "$relalg" "$work/rows.txt" "$work/rows.out"
   writes=$(grep -c -E '(write|writev)\(' "$work/trace")
   [ "$writes" -lt 20 ] || fail "$writes write calls for a report of 200,000 lines"
 fi
