@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,28 +12,6 @@
 
 namespace {
 
-// A line and the piece of it a warning points at.
-struct hely {
-  std::size_t sorszam;
-  std::string_view sor;
-  std::string_view resz;
-};
-
-// A mistake of the rows of one relation: where it is first met, and how often.
-struct elofordulas {
-  std::optional<hely> elso;
-  std::size_t db = 0;
-
-  void jegyez(const hely& h) {
-    if (db++ == 0) elso = h;
-  }
-};
-
-// Calls f(sor, vesszok, idezojel) for every line of `szoveg`: the line (one
-// carriage return before its line feed dropped, as the reader does), its
-// commas, and whether it holds a quote. Eight bytes a step: the rows of a
-// large file are walked once more only to be checked, so it must cost
-// little next to reading them.
 // How many bytes `jelMaszk` marked (its marks are the bytes' high bits).
 constexpr std::size_t jelekSzama(std::uint64_t maszk) {
   return static_cast<std::size_t>(((maszk >> 7) * 0x0101010101010101u) >> 56);
@@ -143,12 +122,16 @@ void masodikSorEllenoriz(std::string_view sor, figyelmeztetesek& f) {
 }
 
 void maradekEllenoriz(std::string_view maradek, std::size_t sorszam, figyelmeztetesek& f) {
-  std::optional<hely> elso;
+  std::optional<std::string_view> elso;
+  std::size_t elsoSorszam = 0;
   std::size_t utolso = 0;
   std::size_t i = sorszam;
   soronkent(maradek, [&](std::string_view sor) {
     if (!sor.empty()) {
-      if (!elso) elso = hely{i, sor, sor};
+      if (!elso) {
+        elso = sor;
+        elsoSorszam = i;
+      }
       utolso = i;
     }
     ++i;
@@ -157,7 +140,7 @@ void maradekEllenoriz(std::string_view maradek, std::size_t sorszam, figyelmezte
   if (!elso) return;
   f.fajlban(
       "Ket ures sor vege a beolvasasnak, " + std::to_string(utolso - sorszam + 1) + " sor kimarad",
-      elso->sorszam, elso->sor, elso->resz, "A tablak kozott egy ures sor legyen.");
+      elsoSorszam, *elso, *elso, "A tablak kozott egy ures sor legyen.");
 }
 
 void fejlecEllenoriz(std::string_view fejlec, std::size_t sorszam, figyelmeztetesek& f) {
@@ -176,30 +159,41 @@ void fejlecEllenoriz(std::string_view fejlec, std::size_t sorszam, figyelmeztete
   oszlopListaEllenoriz(fejlec, fileStringbe::oszlopListaSzoveg(fejlec), sorszam, f);
 }
 
-void adatsorokEllenoriz(std::string_view sorok, std::size_t sorszam, std::size_t oszlopok,
-                        std::string_view nev, figyelmeztetesek& f) {
-  elofordulas elteroHossz, vesszosErtek;
-  std::size_t elsoErtekek = 0;
-  std::size_t i = sorszam;
+adatsorVizsgalat adatsorokVizsgal(std::string_view sorok, std::size_t oszlopok) {
+  adatsorVizsgalat v;
+  if (sorok.empty()) return v;
+  v.legkevesebb = std::numeric_limits<std::size_t>::max();
+  const auto jegyez = [](adatsorVizsgalat::elofordulas& e, std::string_view sor,
+                         std::string_view resz, std::size_t ertekek) {
+    if (e.db++ == 0) e = {sor, resz, ertekek, 1};
+  };
   soronkentVesszok(sorok, [&](std::string_view sor, std::size_t vesszok, bool idezojel) {
-    if (vesszok + 1 != oszlopok) {
-      if (elteroHossz.db == 0) elsoErtekek = vesszok + 1;
-      elteroHossz.jegyez({i, sor, sor});
-    }
+    const std::size_t ertekek = vesszok + 1;
+    ++v.sorok;
+    v.legkevesebb = std::min(v.legkevesebb, ertekek);
+    v.legtobb = std::max(v.legtobb, ertekek);
+    if (ertekek != oszlopok) jegyez(v.elteroHossz, sor, sor, ertekek);
     if (idezojel) {
-      if (const auto resz = idezettVesszo(sor)) vesszosErtek.jegyez({i, sor, *resz});
+      if (const auto resz = idezettVesszo(sor)) jegyez(v.vesszosErtek, sor, *resz, ertekek);
     }
-    ++i;
   });
+  return v;
+}
+
+void adatsorokEllenoriz(const adatsorVizsgalat& v, std::string_view sorok, std::size_t sorszam,
+                        std::size_t oszlopok, std::string_view nev, figyelmeztetesek& f) {
+  const auto sorszama = [sorok, sorszam](std::string_view sor) {
+    return sorszam +
+           jelSzam<'\n'>(sorok.substr(0, static_cast<std::size_t>(sor.data() - sorok.data())));
+  };
   const std::string tabla = "Tabla: " + std::string(nev);
-  if (const auto& h = elteroHossz.elso) {
-    f.fajlban("Az ertekek szama nem egyezik az oszlopok szamaval", h->sorszam, h->sor, h->resz,
+  if (const auto& e = v.elteroHossz; e.db > 0) {
+    f.fajlban("Az ertekek szama nem egyezik az oszlopok szamaval", sorszama(e.sor), e.sor, e.resz,
               tabla + ", " + std::to_string(oszlopok) + " oszlop, ebben a sorban " +
-                  std::to_string(elsoErtekek) + " ertek; " + std::to_string(elteroHossz.db) +
-                  " ilyen sor.");
+                  std::to_string(e.ertekek) + " ertek; " + std::to_string(e.db) + " ilyen sor.");
   }
-  if (const auto& h = vesszosErtek.elso) {
-    f.fajlban("Vesszo idezett ertekben: ket ertekre bomlik", h->sorszam, h->sor, h->resz,
-              tabla + "; " + std::to_string(vesszosErtek.db) + " ilyen sor.");
+  if (const auto& e = v.vesszosErtek; e.db > 0) {
+    f.fajlban("Vesszo idezett ertekben: ket ertekre bomlik", sorszama(e.sor), e.sor, e.resz,
+              tabla + "; " + std::to_string(e.db) + " ilyen sor.");
   }
 }

@@ -19,7 +19,27 @@ void maradekEllenoriz(std::string_view maradek, std::size_t sorszam, figyelmezte
 // A header line, line `sorszam`: name(column type, column type).
 void fejlecEllenoriz(std::string_view fejlec, std::size_t sorszam, figyelmeztetesek& f);
 
-// The data lines of a relation with `oszlopok` columns; the first is line
-// `sorszam`. `nev` names the relation in the warnings.
-void adatsorokEllenoriz(std::string_view sorok, std::size_t sorszam, std::size_t oszlopok,
-                        std::string_view nev, figyelmeztetesek& f);
+// What one walk over the data lines of a relation finds: how many rows
+// there are and how many values they hold, which the reader keeps, and the
+// first row of each likely mistake with how many rows make it.
+struct adatsorVizsgalat {
+  struct elofordulas {
+    std::string_view sor;     // the first such row, without its line end
+    std::string_view resz;    // the piece of it to point at
+    std::size_t ertekek = 0;  // the values it holds
+    std::size_t db = 0;       // rows like it
+  };
+  std::size_t sorok = 0;
+  std::size_t legkevesebb = 0;  // the fewest values a row holds (0 without rows)
+  std::size_t legtobb = 0;      // the most
+  elofordulas elteroHossz;      // a row whose value count is not the header's
+  elofordulas vesszosErtek;     // a row where a comma cuts a quoted value
+};
+
+// The data lines of a relation with `oszlopok` columns, one after another.
+adatsorVizsgalat adatsorokVizsgal(std::string_view sorok, std::size_t oszlopok);
+
+// The warnings of what `adatsorokVizsgal(sorok, oszlopok)` found; the first
+// line of `sorok` is line `sorszam`, and `nev` names the relation.
+void adatsorokEllenoriz(const adatsorVizsgalat& v, std::string_view sorok, std::size_t sorszam,
+                        std::size_t oszlopok, std::string_view nev, figyelmeztetesek& f);

@@ -95,18 +95,17 @@ void fileStringbe::figyelmeztet(figyelmeztetesek& f) const {
   masodikSorEllenoriz(masodik_, f);
   std::size_t sorszam = 2;  // of the line `hol` lies on
   const char* hol = masodik_.data() + masodik_.size();
-  for (const blokk b : blokkok_) {
+  for (std::size_t i = 0; i < blokkok_.size(); ++i) {
+    const blokk b = blokkok_[i];
     // Between blocks lie only line feeds (and the carriage returns before them).
     sorszam += jelSzam<'\n'>({hol, static_cast<std::size_t>(b.data() - hol)});
     const std::size_t fejlecVege = std::min(b.find('\n'), b.size());
     std::string_view fejlec = b.substr(0, fejlecVege);
     if (!fejlec.empty() && fejlec.back() == '\r') fejlec.remove_suffix(1);
     fejlecEllenoriz(fejlec, sorszam, f);
-    if (fejlecVege < b.size()) {
-      adatsorokEllenoriz(b.substr(fejlecVege + 1), sorszam + 1,
-                         cimkeAlakit(oszlopListaSzoveg(fejlec)).size(), fejlecNev(fejlec), f);
-    }
-    sorszam += jelSzam<'\n'>(b);
+    adatsorokEllenoriz(vizsgalatok_[i], sorokSzovege(b), sorszam + 1, tablak_[i].cimkek.size(),
+                       fejlecNev(fejlec), f);
+    sorszam += vizsgalatok_[i].sorok;  // the block's last line
     hol = b.data() + b.size();
   }
   if (!maradek_.empty()) maradekEllenoriz(maradek_, maradekSorszam_, f);
@@ -114,13 +113,25 @@ void fileStringbe::figyelmeztet(figyelmeztetesek& f) const {
 
 const tablak& fileStringbe::atalakit(std::string& parancs) {
   tablak_.clear();
+  vizsgalatok_.clear();
   tablak_.reserve(blokkok_.size());
-  for (const blokk b : blokkok_) tablak_.push_back(tablaAlakit(b));
+  vizsgalatok_.reserve(blokkok_.size());
+  for (const blokk b : blokkok_) {
+    auto [t, v] = tablaVizsgalattal(b);
+    tablak_.push_back(std::move(t));
+    vizsgalatok_.push_back(v);
+  }
   parancs = parancs_;
   return tablak_;
 }
 
-tabla fileStringbe::tablaAlakit(blokk sorok) {
+tabla fileStringbe::tablaAlakit(blokk sorok) { return tablaVizsgalattal(sorok).first; }
+
+// One walk over the rows counts them and their values, and finds the
+// likely mistakes the warnings tell of; the rows themselves are cut when
+// the query first reads them, and a relation it never reads is written to
+// the report straight from its lines.
+std::pair<tabla, adatsorVizsgalat> fileStringbe::tablaVizsgalattal(blokk sorok) {
   std::string_view fejlec;
   soronkent(sorok, [&fejlec](std::string_view sor) {
     fejlec = sor;
@@ -129,8 +140,7 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
   tabla eredmeny;
   eredmeny.nev = std::string(fejlecNev(fejlec));
   eredmeny.cimkek = cimkeAlakit(oszlopListaSzoveg(fejlec));
-  // The rows are cut when the query first reads them; a relation it never
-  // reads is written to the report straight from its lines.
+  const adatsorVizsgalat v = adatsorokVizsgal(sorokSzovege(sorok), eredmeny.cimkek.size());
   const auto keszito = [sorok](const sorForras::sorFogado& f) {
     bool fejlecSor = true;
     soronkent(sorok, [&f, &fejlecSor](const std::string_view& sor) {
@@ -138,10 +148,15 @@ tabla fileStringbe::tablaAlakit(blokk sorok) {
       return true;
     });
   };
-  // A block's lines are never empty, so each line feed starts a row.
-  const std::size_t sorszam = jelSzam<'\n'>(sorok);
-  eredmeny.adatsorok = adatsorTar(sorForras(keszito, sorszam, sorszam));
-  return eredmeny;
+  eredmeny.adatsorok = adatsorTar(sorForras(keszito, v.sorok, v.sorok),
+                                  adatsorTar::ertekTartomany{v.legkevesebb, v.legtobb});
+  return {std::move(eredmeny), v};
+}
+
+// A block's data lines: what follows its header's line feed.
+std::string_view fileStringbe::sorokSzovege(blokk sorok) {
+  const std::size_t sorveg = sorok.find('\n');
+  return sorveg == std::string_view::npos ? sorok.substr(sorok.size()) : sorok.substr(sorveg + 1);
 }
 
 std::string_view fileStringbe::fejlecNev(std::string_view fejlec) {

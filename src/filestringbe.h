@@ -11,8 +11,10 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "fajlfigyelo.h"
 #include "figyelmeztetes.h"
 #include "memoria.h"
 #include "tabla.h"
@@ -39,7 +41,7 @@ class fileStringbe {
   const tablak& atalakit(std::string& parancs);
 
   // Adds the likely mistakes of the file's layout (see fajlfigyelo.h).
-  // REQUIRES: beolvas() returned true.
+  // REQUIRES: atalakit() was called.
   void figyelmeztet(figyelmeztetesek& f) const;
 
   static tabla tablaAlakit(blokk sorok);
@@ -60,6 +62,9 @@ class fileStringbe {
 
  private:
   void blokkokraBont();
+  // The relation a block makes, and what the walk over its rows found.
+  static std::pair<tabla, adatsorVizsgalat> tablaVizsgalattal(blokk sorok);
+  static std::string_view sorokSzovege(blokk sorok);
   blokk blokkSzoveg(std::string_view elso, std::string_view utolso) const;
 
   std::string fajlnev_;
@@ -71,6 +76,7 @@ class fileStringbe {
   std::size_t maradekSorszam_ = 0;  // the line maradek_ starts with
   std::vector<blokk> blokkok_;
   tablak tablak_;
+  std::vector<adatsorVizsgalat> vizsgalatok_;  // of the blocks' rows, in block order
 };
 
 template <class F, class G>

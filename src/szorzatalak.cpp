@@ -14,6 +14,11 @@ szorzatAlak::szorzatAlak(const tabla& r)
 const std::vector<szorzatAlak::tenyezo>& szorzatAlak::tenyezok() const {
   if (megszamolt_) return tenyezok_;
   for (tenyezo& t : tenyezok_) {
+    if (const auto& ismert = t.sorok->ertekTartomanya(); ismert && !t.sorok->empty()) {
+      t.legkevesebb = ismert->legkevesebb;
+      t.egyforma = ismert->legkevesebb == t.oszlopok && ismert->legtobb == t.oszlopok;
+      continue;
+    }
     bool elso = true;
     t.sorok->bejar([&t, &elso](adatsor sor) {
       const std::size_t ertekek = ertekSzam(sor);

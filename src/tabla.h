@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -105,6 +106,17 @@ class adatsorTar {
   // The factors these rows combine, or nullptr.
   const szorzat* szorzatbol() const { return t_->szorzatAlap.get(); }
 
+  // How many values the rows hold, where the maker of a store knew it
+  // without making them (the reader counts a relation's commas as it reads).
+  struct ertekTartomany {
+    std::size_t legkevesebb;
+    std::size_t legtobb;
+  };
+  adatsorTar(sorForras forras, ertekTartomany t) : adatsorTar(std::move(forras)) {
+    t_->ertekek = t;
+  }
+  const std::optional<ertekTartomany>& ertekTartomanya() const { return t_->ertekek; }
+
   // False while the rows are still to be made.
   bool kesz() const { return !t_->forras; }
   // Makes and keeps the rows now, for a reader that will ask for them by
@@ -177,6 +189,7 @@ class adatsorTar {
     sorForras forras;                            // rows still to be made, while set
     std::shared_ptr<const vetites> vetitesAlap;  // set for a projection
     std::shared_ptr<const szorzat> szorzatAlap;  // set for a product
+    std::optional<ertekTartomany> ertekek;       // set where known before the rows are made
   };
 
   explicit adatsorTar(std::shared_ptr<tar> t) : t_(std::move(t)) {}

@@ -57,9 +57,18 @@ TEST(AdatsorokEllenoriz, CountsValuesAsALineByLineWalkWould) {
       szoveg += sor;
     }
     const std::size_t oszlopok = 1 + veletlen() % 4;
+    const adatsorVizsgalat v = adatsorokVizsgal(szoveg, oszlopok);
     figyelmeztetesek f;
-    adatsorokEllenoriz(szoveg, 10, oszlopok, "R", f);
+    adatsorokEllenoriz(v, szoveg, 10, oszlopok, "R", f);
     ASSERT_EQ(egyben(f), sorokVarhato(sorok, oszlopok)) << szoveg;
+    std::vector<std::size_t> ertekek;
+    for (std::string sor : sorok) {
+      if (sor.back() == '\r') sor.pop_back();
+      ertekek.push_back(1 + static_cast<std::size_t>(std::count(sor.begin(), sor.end(), ',')));
+    }
+    ASSERT_EQ(v.sorok, sorok.size());
+    ASSERT_EQ(v.legkevesebb, *std::min_element(ertekek.begin(), ertekek.end()));
+    ASSERT_EQ(v.legtobb, *std::max_element(ertekek.begin(), ertekek.end()));
   }
 }
 
@@ -78,10 +87,9 @@ TEST(AdatsorokEllenoriz, FindsACommaInsideAQuotedValue) {
       {"1,'open", ""},
   };
   for (const eset& e : esetek) {
+    const auto oszlopok = 1 + static_cast<std::size_t>(std::count(e.sor.begin(), e.sor.end(), ','));
     figyelmeztetesek f;
-    adatsorokEllenoriz(e.sor, 4,
-                       1 + static_cast<std::size_t>(std::count(e.sor.begin(), e.sor.end(), ',')),
-                       "R", f);
+    adatsorokEllenoriz(adatsorokVizsgal(e.sor, oszlopok), e.sor, 4, oszlopok, "R", f);
     const std::string s = egyben(f);
     EXPECT_EQ(s.find("Vesszo idezett ertekben") != std::string::npos, !e.resz.empty()) << e.sor;
     if (!e.resz.empty()) {
