@@ -43,8 +43,8 @@ std::optional<int> leiroUtvonal(std::string_view utvonal) {
 }
 
 std::error_code leirora(int leiro, const std::string& parancs, const tablak& bemenet,
-                        const tabla& eredmeny) {
-  leiroPuffer puffer(leiro);
+                        const tabla& eredmeny, bool lemezreKeszul = false) {
+  leiroPuffer puffer(leiro, lemezreKeszul);
   std::ostream ki(&puffer);
   const bool siker = jelentesKiir(parancs, bemenet, eredmeny, ki) && puffer.kiurit();
   if (siker) return {};
@@ -52,15 +52,16 @@ std::error_code leirora(int leiro, const std::string& parancs, const tablak& bem
 }
 
 // Writes the report straight to `utvonal`, from its start or, with
-// `hozzafuz`, after what it holds.
+// `hozzafuz`, after what it holds. `lemezreKeszul`: see leiroPuffer.
 std::error_code kozvetlenulIr(const fs::path& utvonal, const std::string& parancs,
-                              const tablak& bemenet, const tabla& eredmeny, bool hozzafuz = false) {
-  errno = 0;
-  std::ofstream ki(utvonal, std::ios::binary | (hozzafuz ? std::ios::app : std::ios::trunc));
-  if (!ki) return rendszerHiba();
-  const bool siker = jelentesKiir(parancs, bemenet, eredmeny, ki);
-  ki.close();
-  return siker && !ki.fail() ? std::error_code() : rendszerHiba();
+                              const tablak& bemenet, const tabla& eredmeny, bool hozzafuz = false,
+                              bool lemezreKeszul = false) {
+  const int leiro = ::open(utvonal.c_str(),
+                           O_WRONLY | O_CREAT | O_CLOEXEC | (hozzafuz ? O_APPEND : O_TRUNC), 0666);
+  if (leiro < 0) return rendszerHiba();
+  std::error_code hiba = leirora(leiro, parancs, bemenet, eredmeny, lemezreKeszul);
+  if (::close(leiro) != 0 && !hiba) hiba = rendszerHiba();
+  return hiba;
 }
 
 // Asks the system to put the file (or folder) at `utvonal` on the disk now:
@@ -150,7 +151,7 @@ std::error_code jelentesIr(const std::string& utvonal, const std::string& paranc
   const std::optional<fs::path> ideiglenes = ideiglenesFajl(cel);
   if (!ideiglenes) return kozvetlenulIr(cel, parancs, bemenet, eredmeny);
   try {
-    hiba = kozvetlenulIr(*ideiglenes, parancs, bemenet, eredmeny);
+    hiba = kozvetlenulIr(*ideiglenes, parancs, bemenet, eredmeny, false, true);
   } catch (...) {
     // Running out of memory midway leaves no half-written file behind.
     fs::remove(*ideiglenes, hiba);
