@@ -75,8 +75,7 @@ megirtSorok sorokSzovege(const adatsorTar& sorok) {
   return reszek;
 }
 
-// Writes one relation; its rows are `megirt` where they are already written.
-void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt) {
+void fejlecKiir(const tabla& t, kimenet& ki) {
   t.nev.darabonkent([&ki](std::string_view darab) { ki.ir(darab); });
   ki.ir('(');
   for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
@@ -86,6 +85,11 @@ void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt) {
     ki.ir(t.cimkek[i].tipus);
   }
   ki.ir(")\n");
+}
+
+// Writes one relation; its rows are `megirt` where they are already written.
+void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt) {
+  fejlecKiir(t, ki);
   if (megirt != nullptr) {
     for (const nagyTomb<char>& resz : *megirt) ki.ir({resz.data(), resz.size()});
   } else {
@@ -127,6 +131,17 @@ bool kimenet::lezar() {
 }
 
 void tabla_kiir(const tabla& t, kimenet& ki) { blokkKiir(t, ki, nullptr); }
+
+void tablaReszKiir(const tabla& t, kimenet& ki, std::size_t legfeljebb) {
+  const std::size_t sorok = t.adatsorok.size();
+  if (legfeljebb == 0 || sorok <= legfeljebb) {
+    tabla_kiir(t, ki);
+    return;
+  }
+  fejlecKiir(t, ki);
+  t.adatsorok.bejarElso(legfeljebb, [&ki](adatsor sor) { sorIr(sor, ki); });
+  ki.ir("... es meg " + std::to_string(sorok - legfeljebb) + " sor\n\n");
+}
 
 std::size_t jelentesLegalabb(std::string_view parancs, const tablak& bemenet,
                              const tabla& eredmeny) {

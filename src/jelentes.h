@@ -58,6 +58,9 @@ class kimenet {
 // per row, then an empty line. A value is quoted unless it reads as a number
 // other than 0 or is exactly "0"; nothing inside it is escaped.
 void tabla_kiir(const tabla& t, kimenet& ki);
+// The same block with at most `legfeljebb` rows (0: all of them), then, when
+// rows are left out, a line that says how many: "... es meg 5 sor".
+void tablaReszKiir(const tabla& t, kimenet& ki, std::size_t legfeljebb);
 
 // The fewest bytes the report can take, known without making a row: a row
 // writes at least its line feed, and each of its pieces at least one value

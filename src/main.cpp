@@ -11,7 +11,10 @@
 #include "filestringbe.h"
 #include "hiba.h"
 #include "jelentesfajl.h"
+#include "naplo.h"
+#include "nezetek.h"
 #include "parancsfd.h"
+#include "parancssor.h"
 #include "rendszerkeret.h"
 
 namespace {
@@ -53,15 +56,16 @@ struct figyelesek {
 
 }  // namespace
 
-int futtat(const kapcsolok& k) {
-  const std::string& bemenetUtvonal = k.utvonalak[0];
+namespace {
+
+// Evaluates the file's query and writes the report, then the views asked for.
+int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak& bemenet,
+                   const std::string& parancs) {
   const std::string& jelentesUtvonal = k.utvonalak[1];
-  fileStringbe olvaso(bemenetUtvonal);
-  if (!beolvas(olvaso, bemenetUtvonal)) return 1;
-  std::string parancs;
-  const tablak& bemenet = olvaso.atalakit(parancs);
   parancsfd kiertekelo(bemenet, parancs, legszukebbKeret(rendszerHatarok()),
                        kiirasKerete(jelentesUtvonal));
+  naplo n;
+  if (k.fa || k.lepesek || k.dot) kiertekelo.naploz(n);
   figyelesek figyeles{k, olvaso, &kiertekelo};
   parancsfd::tablaPtr eredmeny;
   try {
@@ -82,7 +86,22 @@ int futtat(const kapcsolok& k) {
     return 1;
   }
   if (!k.csendes) kiir(f);
+  if (k.fa) faKiir(n, std::cout);
+  if (k.lepesek) lepesekKiir(n, k.sorok, std::cout);
+  if (k.dot) dotKiir(n, std::cout);
   return 0;
+}
+
+}  // namespace
+
+int futtat(const kapcsolok& k) {
+  const std::string& bemenetUtvonal = k.utvonalak[0];
+  fileStringbe olvaso(bemenetUtvonal);
+  if (!beolvas(olvaso, bemenetUtvonal)) return 1;
+  std::string parancs;
+  const tablak& bemenet = olvaso.atalakit(parancs);
+  if (k.parancssor) return parancssorFuttat(k, olvaso, bemenet);
+  return jelentesFuttat(k, olvaso, bemenet, parancs);
 }
 
 int main(int argc, char* argv[]) {
@@ -99,7 +118,11 @@ int main(int argc, char* argv[]) {
     std::cout << "relalg " RELALG_VALTOZAT << std::endl;
     return 0;
   }
-  if (k.utvonalak.size() < 2) {
+  if (!k.hibasErtek.empty()) {
+    std::cerr << "Hibas ertek: " << k.hibasErtek << '\n' << kHasznalat << std::endl;
+    return 1;
+  }
+  if (k.utvonalak.size() < (k.parancssor ? 1 : 2)) {
     std::cerr << "Keves parameter!\n" << kHasznalat << std::endl;
     return 1;
   }

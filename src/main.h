@@ -4,7 +4,8 @@
 
 #include "kapcsolok.h"
 
-// Runs the program on the paths and options of one command line. Returns
+// Runs the program on the paths and options of one command line: a report,
+// or the prompt. Returns
 // the exit status; errors in the query escape as `hiba`, a failed
 // allocation as std::bad_alloc.
 int futtat(const kapcsolok& k);

@@ -37,27 +37,27 @@ std::size_t nevHossz(const nevLanc& bal, std::string_view szo, std::size_t jobbH
 // where they are held: by an operator that reads them by number, or at the
 // end when the result is kept in memory.
 const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
-    {"union", 2, true, kEgyOperandus, "union(R,S)",
+    {"union", 2, true, kEgyOperandus, "union(R,S)", false,
      [](const operandusok& o) -> becsles {
        return {osszeg(unionMeret(o.a, *o.b), kNevBajt),
                nevHossz(o.a.nev, kUnioSzo, o.b->nev.size())};
      },
      [](parancsfd&, const operandusok& o) { return uj(union_v(o.a, *o.b)); }, oszlopokEgyeznek},
-    {"minus", 2, true, kEgyOperandus, "minus(R,S)",
+    {"minus", 2, true, kEgyOperandus, "minus(R,S)", false,
      [](const operandusok& o) -> becsles {
        return {osszeg(kulonbsegMeret(o.a, *o.b), kNevBajt),
                nevHossz(o.a.nev, kKulonbsegSzo, o.b->nev.size())};
      },
      [](parancsfd&, const operandusok& o) { return uj(minus_v(o.a, *o.b)); }, oszlopokEgyeznek},
     // The rows are made as they are read: only the factors' rows are held.
-    {"product", 2, false, kEgyOperandus, "product(R,S)",
+    {"product", 2, false, kEgyOperandus, "product(R,S)", false,
      [](const operandusok& o) -> becsles {
        return {osszeg(szorzatMeret(o.a, *o.b), kNevBajt),
                nevHossz(o.a.nev, kSzorzatSzo, o.b->nev.size())};
      },
      [](parancsfd&, const operandusok& o) { return uj(product_v(o.a, *o.b)); }, nullptr},
     // The rows are made as they are read.
-    {"project", 1, false, "Hianyzo oszloplista", "project(R,a,b)",
+    {"project", 1, false, "Hianyzo oszloplista", "project(R,a,b)", true,
      [](const operandusok& o) -> becsles {
        const auto oszlopok = static_cast<std::size_t>(std::ranges::count(o.masodik, ',')) + 1;
        return {osszeg(szorzat(oszlopok, kCimkeBajt), kNevBajt + o.masodik.size()),
@@ -65,7 +65,7 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
      },
      [](parancsfd& p, const operandusok& o) { return uj(p.project_v(o.a, o.masodik)); }, nullptr},
     // The rows are shared: only the name and the columns are new.
-    {"rename", 1, false, "Hianyzo uj nev", "rename(R,S(a,b))",
+    {"rename", 1, false, "Hianyzo uj nev", "rename(R,S(a,b))", true,
      [](const operandusok& o) -> becsles {
        return {osszeg(szorzat(o.a.cimkek.size(), kCimkeBajt), kNevBajt + o.masodik.size()),
                o.masodik.size()};
@@ -73,7 +73,7 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
      [](parancsfd& p, const operandusok& o) { return uj(p.rename_v(o.a, o.masodik)); }, nullptr},
     // Each condition counts what it builds (see select_v).
     // Without a comma the condition is unknown, an error of its own.
-    {"select", 1, false, "", "select(R,EQ(a,b))",
+    {"select", 1, false, "", "select(R,EQ(a,b))", false,
      [](const operandusok&) -> becsles {
        return {0, 0};
      },
@@ -94,6 +94,8 @@ parancsfd::parancsfd(const tablak& t, std::string parancs, keret k, std::optiona
 parancsfd::tablaPtr parancsfd::start() {
   zarojelEllenoriz();
   tablaPtr eredmeny = pdarabolo(parancs_);
+  // The record is whole: what the views evaluate later is not part of it.
+  naplo_ = nullptr;
   eredmenyFoglal(*eredmeny);
   return eredmeny;
 }
@@ -151,6 +153,7 @@ parancsfd::tablaPtr parancsfd::pdarabolo(std::string_view gyoker) {
       verem.push_back({h.elso, f.melyseg + 1});
     if (verem.size() != elotte) continue;
     kesz_.emplace(kulcs(f.szoveg), lepes(f.szoveg, h, f.melyseg));
+    if (naplo_ != nullptr) felvesz(f.szoveg, h, m, kesz_.at(kulcs(f.szoveg)), f.melyseg);
     // Only this piece uses its operands: their relations can go.
     if (operandusok >= 1) kesz_.erase(kulcs(h.elso));
     if (operandusok == 2) kesz_.erase(kulcs(h.masodik));
@@ -362,15 +365,19 @@ parancsfd::kivalasztasPtr parancsfd::select_kif_ert(const tabla& r, std::string_
       keret_.foglal(parancs_, f.szoveg, 0, l->kotoszoNev(r1->nev(), r2->nev()).size());
       eredmeny = (this->*l->kot)(r1, r2);
       eredmeny->helye(f.szoveg);
+      if (naplo_ != nullptr)
+        feltetelek_.push_back({f.szoveg, std::string(h.kulcsszo), {h.elso, h.masodik}});
     } else if (l->hasonlit != nullptr) {
       keret_.foglal(parancs_, f.szoveg, 0, l->hasonlitasNev(r.nev, h.elso, h.masodik).size());
       eredmeny = (this->*l->hasonlit)(h.elso, h.masodik, r);
       eredmeny->helye(f.szoveg);
+      if (naplo_ != nullptr) feltetelek_.push_back({f.szoveg, std::string(f.szoveg), {}});
     } else if (!megvan(h.belso, !f.negalt)) {  // NOT
       verem.push_back({h.belso, !f.negalt, f.melyseg + 1});
       continue;
     } else {
       eredmeny = kivesz(h.belso, !f.negalt);
+      if (naplo_ != nullptr) feltetelek_.push_back({f.szoveg, std::string(h.kulcsszo), {h.belso}});
     }
     kesz.emplace(feltetelKulcs{kulcs(f.szoveg), f.negalt}, std::move(eredmeny));
     verem.pop_back();
@@ -522,6 +529,47 @@ void parancsfd::oszlopokEgyeznek(parancsfd& p, std::string_view szoveg, const op
   p.figyelo_.parancsban(bal.size() != jobb.size() ? "Az operandusok oszlopszama elter"
                                                   : "Az operandusok oszlopnevei elternek",
                         p.parancs_, szoveg, tovabbi);
+}
+
+void parancsfd::felvesz(std::string_view szoveg, const hivas& h, const muvelet* m,
+                        const tablaPtr& t, std::size_t melyseg) {
+  csomopont c;
+  c.szoveg = szoveg;
+  if (m == nullptr) {
+    c.cimke = szoveg;
+  } else {
+    c.tipus = csomopont::fajta::muvelet;
+    c.cimke = m->kulcsszo;
+    if (m->listaCimkeben) c.cimke.append(" ").append(h.masodik);
+    c.operandusok.push_back(csomopontok_.at(kulcs(h.elso)));
+    if (m->operandusSzam == 2) c.operandusok.push_back(csomopontok_.at(kulcs(h.masodik)));
+  }
+  if (!feltetelek_.empty()) {
+    feltetelekFelvesz(kesz_.at(kulcs(h.elso)), melyseg, t);
+    c.operandusok.push_back(naplo_->gyoker());
+  }
+  csomopontok_[kulcs(szoveg)] = naplo_->felvesz(std::move(c), t);
+}
+
+// The conditions of the select just evaluated over r, operands before the
+// condition that holds them. The whole condition selects the select's
+// result; any other one is evaluated on its own when a view asks for it.
+void parancsfd::feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg,
+                                  const tablaPtr& eredmeny) {
+  std::map<darabKulcs, std::size_t> szamok;
+  for (std::size_t i = 0; i < feltetelek_.size(); ++i) {
+    feltetelDarab& d = feltetelek_[i];
+    csomopont c{csomopont::fajta::feltetel, d.szoveg, std::move(d.cimke), {}};
+    for (const std::string_view o : d.operandusok) c.operandusok.push_back(szamok.at(kulcs(o)));
+    if (i + 1 == feltetelek_.size()) {
+      szamok[kulcs(d.szoveg)] = naplo_->felvesz(std::move(c), eredmeny);
+      continue;
+    }
+    const std::string_view szoveg = d.szoveg;
+    szamok[kulcs(d.szoveg)] = naplo_->felvesz(
+        std::move(c), [this, r, szoveg, melyseg] { return select_v(*r, szoveg, melyseg); });
+  }
+  feltetelek_.clear();
 }
 
 void parancsfd::tulMely(std::string_view szoveg) const {

@@ -21,6 +21,7 @@
 #include "figyelmeztetes.h"
 #include "keret.h"
 #include "kivalasztas.h"
+#include "naplo.h"
 #include "szorzatalak.h"
 #include "tabla.h"
 #include "vesszokereso.h"
@@ -59,6 +60,9 @@ class parancsfd {
 
   // Evaluates the query. Throws `hiba` when it cannot be evaluated.
   tablaPtr start();
+  // Records every node of the evaluation in `n`, for the views.
+  // REQUIRES: `n` outlives the evaluator's last use; called before start().
+  void naploz(naplo& n) { naplo_ = &n; }
   // The likely mistakes of the query met so far, an error's included.
   const figyelmeztetesek& figyelmeztetesLista() const { return figyelo_; }
 
@@ -117,6 +121,7 @@ class parancsfd {
     // What a call without a comma most likely lacks, and the call's form.
     std::string_view vesszoNelkul;
     std::string_view alak;
+    bool listaCimkeben;  // its second operand is its own argument, shown with it
     becsles (*becslo)(const operandusok& o);
     tablaPtr (*vegrehajt)(parancsfd& p, const operandusok& o);
     // Warns of what looks wrong in the operands, or nothing.
@@ -160,6 +165,11 @@ class parancsfd {
   // The shape of r's rows, worked out once for a select.
   const szorzatAlak& alakja(const tabla& r);
 
+  // Records a piece evaluated to `t` (and a select's conditions).
+  void felvesz(std::string_view szoveg, const hivas& h, const muvelet* m, const tablaPtr& t,
+               std::size_t melyseg);
+  void feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg, const tablaPtr& eredmeny);
+
   // Warnings of the query's shape, of one call, and of one name.
   void zarojelEllenoriz();
   void hivasEllenoriz(std::string_view szoveg, const hivas& h, const muvelet& m);
@@ -183,6 +193,16 @@ class parancsfd {
   memoriaKeret keret_;
   std::optional<memoriaKeret> kiiras_;
   figyelmeztetesek figyelo_;
+  // The record, while one is made: the node of each piece evaluated, and
+  // the conditions of the select being evaluated, operands first.
+  naplo* naplo_ = nullptr;
+  std::map<darabKulcs, std::size_t> csomopontok_;
+  struct feltetelDarab {
+    std::string_view szoveg;
+    std::string cimke;
+    std::vector<std::string_view> operandusok;
+  };
+  std::vector<feltetelDarab> feltetelek_;
   std::optional<std::pair<const tabla*, szorzatAlak>> alak_;  // of the select's relation
 };
 

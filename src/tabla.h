@@ -3,6 +3,7 @@
 // arrays of pieces, not a million values.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -147,6 +148,27 @@ class adatsorTar {
       t_->forras.bejar([&f](adatsor sor) { f(sor); });
     } else {
       for (std::size_t i = 0; i < t_->sorok; ++i) f((*this)[i]);
+    }
+  }
+
+  // Hands the first `n` rows to `f`, in order: rows still to be made stop
+  // being made after them, so a view of a product's first rows costs those.
+  template <class F>
+  void bejarElso(std::size_t n, F f) const {
+    if (!t_->forras) {
+      for (std::size_t i = 0; i < std::min(n, t_->sorok); ++i) f((*this)[i]);
+      return;
+    }
+    struct eleg {};
+    std::size_t i = 0;
+    if (n == 0) return;
+    try {
+      t_->forras.bejar([&](adatsor sor) {
+        f(sor);
+        if (++i == n) throw eleg{};
+      });
+    } catch (const eleg&) {
+      // the rows asked for are out
     }
   }
 

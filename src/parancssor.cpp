@@ -1,0 +1,153 @@
+#include "parancssor.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
+
+#ifdef RELALG_LIBEDIT
+#include <editline/readline.h>
+#endif
+
+#include "hiba.h"
+#include "jelentes.h"
+#include "naplo.h"
+#include "nezetek.h"
+#include "parancsfd.h"
+#include "rendszerkeret.h"
+
+namespace {
+
+constexpr const char* kKeszenlet = "relalg> ";
+
+constexpr std::string_view kParancsok =
+    "\\tablak    a fajl tablai: oszlopaik es soraik szama\n"
+    "\\fa        a fa kiirasa a kovetkezo lekerdezesek utan: be vagy ki\n"
+    "\\lepesek   minden csomopont tablaja a kovetkezo lekerdezesek utan: be vagy ki\n"
+    "\\q         kilepes (a bemenet vege is)\n"
+    "\\?         ez a lista\n";
+
+// Reads the queries: on a terminal with a prompt, line editing and history
+// where the program was built with them; otherwise line by line, silently.
+class sorOlvaso {
+ public:
+  sorOlvaso() : terminal_(::isatty(STDIN_FILENO) == 1) {}
+
+  std::optional<std::string> kovetkezo() {
+#ifdef RELALG_LIBEDIT
+    if (terminal_) {
+      char* sor = ::readline(kKeszenlet);
+      if (sor == nullptr) return std::nullopt;
+      std::string eredmeny(sor);
+      std::free(sor);
+      if (!eredmeny.empty()) ::add_history(eredmeny.c_str());
+      return eredmeny;
+    }
+#endif
+    if (terminal_) std::cout << kKeszenlet << std::flush;
+    std::string sor;
+    if (!std::getline(std::cin, sor)) return std::nullopt;
+    // A query list saved with CR LF line ends reads as the input file does.
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    return sor;
+  }
+
+ private:
+  bool terminal_;
+};
+
+void kiir(const figyelmeztetesek& f) {
+  for (const std::string& szoveg : f.szovegek()) std::cerr << szoveg;
+  std::cerr << std::flush;
+}
+
+void tablakKiir(const tablak& bemenet) {
+  for (const tabla& t : bemenet) {
+    std::cout << t.nev << '(';
+    for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
+      std::cout << (i > 0 ? ", " : "") << t.cimkek[i].nev << ' ' << t.cimkek[i].tipus;
+    }
+    std::cout << "): " << t.adatsorok.size() << " sor\n";
+  }
+  if (bemenet.empty()) std::cout << "A fajlban nincs tabla.\n";
+  std::cout << std::flush;
+}
+
+struct allapot {
+  const kapcsolok& k;
+  const tablak& bemenet;
+  bool fa;
+  bool lepesek;
+};
+
+// Evaluates one query and prints what it gives. Returns false when it failed.
+bool lekerdez(const allapot& a, const std::string& parancs) {
+  parancsfd kiertekelo(a.bemenet, parancs, legszukebbKeret(rendszerHatarok()));
+  naplo n;
+  if (a.fa || a.lepesek) kiertekelo.naploz(n);
+  parancsfd::tablaPtr eredmeny;
+  try {
+    eredmeny = kiertekelo.start();
+  } catch (const hiba& h) {
+    std::cerr << h.uzenet();
+    if (!a.k.csendes) kiir(kiertekelo.figyelmeztetesLista());
+    return false;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "Keves a memoria!" << std::endl;
+    return false;
+  }
+  const figyelmeztetesek& f = kiertekelo.figyelmeztetesLista();
+  if (!a.k.csendes || a.k.szigoru) kiir(f);
+  if (a.k.szigoru && !f.ures()) return false;
+  kimenet ki(std::cout);
+  tabla_kiir(*eredmeny, ki);
+  ki.lezar();
+  if (a.fa) faKiir(n, std::cout);
+  if (a.lepesek) lepesekKiir(n, a.k.sorok, std::cout);
+  return true;
+}
+
+// A line that starts with a backslash. Returns false for the quit command.
+bool parancs(allapot& a, const std::string& sor) {
+  const auto kapcsol = [](bool& ertek, std::string_view mi) {
+    ertek = !ertek;
+    std::cout << mi << (ertek ? ": be" : ": ki") << std::endl;
+  };
+  if (sor == "\\q") return false;
+  if (sor == "\\tablak") {
+    tablakKiir(a.bemenet);
+  } else if (sor == "\\fa") {
+    kapcsol(a.fa, "A fa");
+  } else if (sor == "\\lepesek") {
+    kapcsol(a.lepesek, "A lepesek");
+  } else if (sor == "\\?") {
+    std::cout << kParancsok << std::flush;
+  } else {
+    std::cerr << "Ismeretlen parancs: " << sor
+              << "\nParancsok: \\tablak, \\fa, \\lepesek, \\q, \\?." << std::endl;
+  }
+  return true;
+}
+
+}  // namespace
+
+int parancssorFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak& bemenet) {
+  figyelmeztetesek fajl;
+  olvaso.figyelmeztet(fajl);
+  if (!k.csendes || k.szigoru) kiir(fajl);
+  bool hibas = k.szigoru && !fajl.ures();
+  allapot a{k, bemenet, k.fa, k.lepesek};
+  sorOlvaso olvas;
+  while (const std::optional<std::string> sor = olvas.kovetkezo()) {
+    if (sor->empty()) continue;
+    if (sor->front() == '\\') {
+      if (!parancs(a, *sor)) break;
+      continue;
+    }
+    hibas = !lekerdez(a, *sor) || hibas;
+  }
+  return hibas ? 1 : 0;
+}
