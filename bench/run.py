@@ -206,6 +206,9 @@ def measure(args, work, w):
         commands.append((["sh", "-c", cat], {}))
         # The same run without looking for warnings: what looking costs.
         commands.append(([args.relalg, "--quiet", inp, report], {}))
+    if w["name"] == "W8":
+        # The same run drawing the query's tree after the report.
+        commands.append(([args.relalg, "--tree", inp, report], {}))
     walls, peaks = paired(commands, args.runs)
     r, s, d = walls[:3]
     result["r_mem"], result["s_mem"], result["d_mem"] = peaks[:3]
@@ -217,6 +220,9 @@ def measure(args, work, w):
         result["cat"] = statistics.median(walls[3])
         result["cat_ratio"] = statistics.median(a / b for a, b in zip(r, walls[3]))
         result["quiet"] = statistics.median(walls[4])
+    if w["name"] == "W8":
+        result["tree"] = statistics.median(walls[3])
+        result["tree_ratio"] = statistics.median(a / b for a, b in zip(walls[3], r))
     if w["name"] == "J4":
         # The same file's plain query, for J4's memory target.
         plain = input_file(work, w["data_set"], "R")
@@ -285,6 +291,10 @@ def main():
         print(f"W1 peak memory against input size: {w1['r_mem']:.1f} MB / {w1['size']:.1f} MB = "
               f"{w1['r_mem'] / w1['size']:.2f} (target 8)  "
               f"{verdict(w1['r_mem'] <= 8 * w1['size'])}")
+    if ("W8", n) in results:
+        w8 = results[("W8", n)]
+        print(f"W8 with --tree: {w8['tree']:.3f} s against {w8['r_time']:.3f} s, ratio "
+              f"{w8['tree_ratio']:.2f} (target 1.1)  {verdict(w8['tree_ratio'] <= 1.1)}")
     for name in SCALED:
         if (name, n) not in results:
             continue
