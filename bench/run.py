@@ -204,7 +204,9 @@ def measure(args, work, w):
         copy = os.path.join(work, "copy.txt")
         cat = f"cat {shlex.quote(inp)} {shlex.quote(inp)} > {shlex.quote(copy)}"
         commands.append((["sh", "-c", cat], {}))
-        # The same run without looking for warnings: what looking costs.
+        # The same run without the warnings: the rows are still walked once
+        # as they are read (the walk that counts them also looks for their
+        # mistakes), the headers are not checked and nothing is written.
         commands.append(([args.relalg, "--quiet", inp, report], {}))
     if w["name"] == "W8":
         # The same run drawing the query's tree after the report.
@@ -286,8 +288,8 @@ def main():
         w1 = results[("W1", n)]
         print(f"W1 against cat INPUT INPUT > OUT: {w1['r_time']:.3f} s / {w1['cat']:.3f} s, "
               f"ratio {w1['cat_ratio']:.2f} (target 3)  {verdict(w1['cat_ratio'] <= 3)}")
-        print(f"W1 looking for warnings: {w1['r_time']:.3f} s, with --quiet {w1['quiet']:.3f} s "
-              f"(checking costs {w1['r_time'] - w1['quiet']:+.3f} s)")
+        print(f"W1 with warnings: {w1['r_time']:.3f} s, with --quiet {w1['quiet']:.3f} s "
+              f"(difference {w1['r_time'] - w1['quiet']:+.3f} s)")
         print(f"W1 peak memory against input size: {w1['r_mem']:.1f} MB / {w1['size']:.1f} MB = "
               f"{w1['r_mem'] / w1['size']:.2f} (target 8)  "
               f"{verdict(w1['r_mem'] <= 8 * w1['size'])}")
