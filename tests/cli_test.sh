@@ -59,6 +59,14 @@ cd - >/dev/null || exit 1
 cmp -s "$work/want.txt" "$work/stdin.txt" || fail "the input from standard input differs"
 "$relalg" "$work/in.txt" - >"$work/stdout.txt" 2>"$work/stderr"
 cmp -s "$work/want.txt" "$work/stdout.txt" || fail "the report on standard output differs"
+# With "-" as REPORT the views follow the report on standard output.
+"$relalg" --tree --dot "$work/in.txt" - >"$work/stdout.txt" 2>"$work/stderr"
+{
+  cat "$work/want.txt"
+  printf 'R | 1 sor | a\n'
+  printf 'digraph relalg {\n  node [shape=box, fontname="Helvetica"];\n'
+  printf '  n0 [label="R\\n1 sor\\na", style=rounded];\n}\n'
+} | cmp -s - "$work/stdout.txt" || fail "the views did not follow the report: $(cat "$work/stdout.txt")"
 # The names of standard output write through the descriptor the shell
 # opened, so nothing written before or after the report is overwritten.
 for path in /dev/stdout /dev/fd/1 /proc/self/fd/1 -; do
