@@ -6,6 +6,8 @@
 #include "filestringbe.h"
 #include "hiba.h"
 #include "jelentes.h"
+#include "naplo.h"
+#include "nezetek.h"
 #include "parancsfd.h"
 
 namespace {
@@ -19,16 +21,27 @@ std::string leiras(const kimenetel& k) {
 
 }  // namespace
 
-kimenetel valodiFuttat(const std::string& fajl, std::size_t keret) {
+kimenetel valodiFuttat(const std::string& fajl, std::size_t keret, bool nezetekkel) {
   std::istringstream bemenet(fajl);
   fileStringbe olvaso("");
   if (!olvaso.beolvas(bemenet)) return {kimenetel::hiba, "Hibas fajl!"};
   std::string parancs;
   const tablak& t = olvaso.atalakit(parancs);
   try {
-    const parancsfd::tablaPtr eredmeny = parancsfd(t, parancs, {keret, "a megadott keret"}).start();
+    parancsfd kiertekelo(t, parancs, {keret, "a megadott keret"});
+    naplo n;
+    if (nezetekkel) kiertekelo.naploz(n);
+    const parancsfd::tablaPtr eredmeny = kiertekelo.start();
     std::ostringstream jelentes;
     if (!jelentesKiir(parancs, t, *eredmeny, jelentes)) return {kimenetel::hiba, "write failed"};
+    if (nezetekkel) {
+      figyelmeztetesek f;
+      olvaso.figyelmeztet(f);
+      std::ostringstream nezetek;
+      faKiir(n, nezetek);
+      lepesekKiir(n, 3, nezetek);
+      dotKiir(n, nezetek);
+    }
     return {kimenetel::jelentes, jelentes.str()};
   } catch (const hiba& h) {
     if (h.uzenet().starts_with("Tul nagy eredmeny:")) return {kimenetel::kihagyva, h.uzenet()};

@@ -10,8 +10,9 @@
 // The program's reader, evaluator and report writer on `fajl`, with the
 // relations it builds limited to `keret` bytes: the report, or the whole
 // message. A result over that limit, or beyond the memory there is, is given
-// up (kihagyva).
-kimenetel valodiFuttat(const std::string& fajl, std::size_t keret);
+// up (kihagyva). With `nezetekkel` the evaluation is recorded and every view
+// and warning is made too, which must change nothing.
+kimenetel valodiFuttat(const std::string& fajl, std::size_t keret, bool nezetekkel = false);
 
 // Empty when both evaluators give the same report byte for byte, or an
 // error of the same kind at the same piece of the query, or when either gave

@@ -21,6 +21,10 @@ TEST(Kettos, AgreeOnGeneratedInputs) {
     dontesek d(bajtok);
     const std::string fajl = bemenetGyart(d);
     ASSERT_EQ(elteres(fajl, kKeret), "") << "input:\n" << fajl;
+    // Recording the evaluation and drawing every view changes nothing.
+    if (kor % 4 == 0) {
+      ASSERT_EQ(valodiFuttat(fajl, kKeret, true), valodiFuttat(fajl, kKeret)) << fajl;
+    }
   }
 }
 

@@ -81,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   constexpr std::size_t kKeret = std::size_t{32} << 20;
   const kimenetel elso = valodiFuttat(fajl, kKeret);
   bizonyos(valodiFuttat(fajl, kKeret) == elso, "the same input gives the same report");
+  bizonyos(valodiFuttat(fajl, kKeret, true) == elso, "the views and warnings change nothing");
   if (elso.mi == kimenetel::jelentes) visszaolvas(fajl, elso.szoveg);
   return 0;
 }
