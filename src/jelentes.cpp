@@ -109,7 +109,7 @@ std::size_t blokkLegalabb(const tabla& t) {
 
 kimenet::kimenet(std::ostream& ki)
     : ki_(ki),
-      puffer_(std::make_unique_for_overwrite<char[]>(kPufferMeret)),
+      puffer_(new char[kPufferMeret]),
       hely_(puffer_.get()),
       vege_(puffer_.get() + kPufferMeret) {}
 
@@ -157,8 +157,9 @@ bool jelentesKiir(std::string_view parancs, const tablak& bemenet, const tabla& 
   puffer.ir("\n\n");
   // A result that keeps an input relation's rows (the query R, a rename)
   // writes them as that relation's block does: they are worked out once.
-  const auto kozos = std::ranges::find_if(
-      bemenet, [&eredmeny](const tabla& t) { return t.adatsorok.kozos(eredmeny.adatsorok); });
+  const auto kozos = std::find_if(bemenet.begin(), bemenet.end(), [&eredmeny](const tabla& t) {
+    return t.adatsorok.kozos(eredmeny.adatsorok);
+  });
   const megirtSorok megirt =
       kozos == bemenet.end() ? megirtSorok() : sorokSzovege(kozos->adatsorok);
   for (auto t = bemenet.begin(); t != bemenet.end(); ++t) {

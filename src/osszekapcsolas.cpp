@@ -125,7 +125,7 @@ void osszekapcsolas::ertekHelyekOszt(const std::vector<std::vector<const kivalas
     }
   }
   for (szint& sz : szintek_) {
-    std::ranges::sort(sz.oszlopok);
+    std::sort(sz.oszlopok.begin(), sz.oszlopok.end());
     sz.oszlopok.erase(std::unique(sz.oszlopok.begin(), sz.oszlopok.end()), sz.oszlopok.end());
     sz.elsoErtek = ertekSzam_;
     ertekSzam_ += sz.oszlopok.size();
@@ -135,8 +135,8 @@ void osszekapcsolas::ertekHelyekOszt(const std::vector<std::vector<const kivalas
 std::pair<std::size_t, std::size_t> osszekapcsolas::ertekHely(std::size_t hely) const {
   const auto [f, oszlop] = hova(kezdet_, hely);
   const std::vector<std::size_t>& o = szintek_[f].oszlopok;
-  return {f, szintek_[f].elsoErtek +
-                 static_cast<std::size_t>(std::ranges::lower_bound(o, oszlop) - o.begin())};
+  return {f, szintek_[f].elsoErtek + static_cast<std::size_t>(
+                                         std::lower_bound(o.begin(), o.end(), oszlop) - o.begin())};
 }
 
 // A part goes to the last factor it reads: among its own parts when that is
@@ -351,7 +351,8 @@ bool osszekapcsolas::teljesul(const program& p, const allapot& a) {
 }
 
 bool osszekapcsolas::mind(const std::vector<program>& reszek, const allapot& a) {
-  return std::ranges::all_of(reszek, [&a](const program& p) { return teljesul(p, a); });
+  return std::all_of(reszek.begin(), reszek.end(),
+                     [&a](const program& p) { return teljesul(p, a); });
 }
 
 // Looks up the second factor's rows for a batch of the first factor's rows,
@@ -374,8 +375,8 @@ void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   // A third factor found by lookup: its slots too, for the first rows found.
   if (szintek_.size() < 3 || !szintek_[2].index) return;
   const std::size_t harmadik = szintek_[2].probaErtek;
-  const auto tartott =
-      std::ranges::find_if(sz.tartott, [&](std::size_t k) { return sz.elsoErtek + k == harmadik; });
+  const auto tartott = std::find_if(sz.tartott.begin(), sz.tartott.end(),
+                                    [&](std::size_t k) { return sz.elsoErtek + k == harmadik; });
   for (std::size_t r = 0; r < kotet.size(); ++r) {
     const std::uint32_t sor = kotet[r].talalat.elso;
     if (sor == kulcsIndex::kNincs) continue;

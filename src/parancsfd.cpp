@@ -59,7 +59,8 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
     // The rows are made as they are read.
     {"project", 1, false, "Hianyzo oszloplista", "project(R,a,b)", true,
      [](const operandusok& o) -> becsles {
-       const auto oszlopok = static_cast<std::size_t>(std::ranges::count(o.masodik, ',')) + 1;
+       const auto oszlopok =
+           static_cast<std::size_t>(std::count(o.masodik.begin(), o.masodik.end(), ',')) + 1;
        return {osszeg(szorzat(oszlopok, kCimkeBajt), kNevBajt + o.masodik.size()),
                nevHossz(o.a.nev, kVetitesSzo, o.masodik.size())};
      },
@@ -82,7 +83,8 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
 }};
 
 const parancsfd::muvelet* parancsfd::muveletKeres(std::string_view kulcsszo) {
-  const auto m = std::ranges::find(kMuveletek, kulcsszo, &muvelet::kulcsszo);
+  const auto m = std::find_if(kMuveletek.begin(), kMuveletek.end(),
+                              [kulcsszo](const muvelet& m) { return m.kulcsszo == kulcsszo; });
   return m == kMuveletek.end() ? nullptr : &*m;
 }
 
@@ -248,11 +250,12 @@ tabla parancsfd::project_v(const tabla& a, std::string_view lista) {
     oszlopok.push_back(static_cast<std::size_t>(h.hely));
   }
   if (a.adatsorok.vetitesbol() == nullptr && !helyek.empty()) {
-    const std::size_t legtavolabb = *std::ranges::max_element(oszlopok);
+    const std::size_t legtavolabb = *std::max_element(oszlopok.begin(), oszlopok.end());
     if (const auto rovid = szorzatAlak(a).elsoRovid(legtavolabb)) {
-      const auto hianyzo = std::ranges::find_if(helyek, [&rovid](const oszlopHely& h) {
-        return static_cast<std::size_t>(h.hely) >= rovid->ertekek;
-      });
+      const auto hianyzo =
+          std::find_if(helyek.begin(), helyek.end(), [&rovid](const oszlopHely& h) {
+            return static_cast<std::size_t>(h.hely) >= rovid->ertekek;
+          });
       rovidAdatsor(hianyzo->nev, a, rovid->sorszam, rovid->ertekek);
     }
   }

@@ -20,7 +20,7 @@ std::ptrdiff_t vesszoKereso::elsoVesszo(std::string_view darab) const {
   const auto eleje = static_cast<std::size_t>(darab.data() - szoveg_.data());
   const auto vesszok = vesszok_.find(melyseg_[eleje]);
   if (vesszok == vesszok_.end()) return -1;
-  const auto hely = std::ranges::lower_bound(vesszok->second, eleje);
+  const auto hely = std::lower_bound(vesszok->second.begin(), vesszok->second.end(), eleje);
   if (hely == vesszok->second.end() || *hely >= eleje + darab.size()) return -1;
   return static_cast<std::ptrdiff_t>(*hely - eleje);
 }
