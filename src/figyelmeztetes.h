@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hiba.h"
+
 class figyelmeztetesek {
  public:
   // The word every warning starts with.
@@ -35,11 +37,14 @@ class figyelmeztetesek {
 
   // In the order they were found; each text once.
   const std::vector<std::string>& szovegek() const { return szovegek_; }
+  // Where each of them points, in the same order.
+  const std::vector<jeloles>& jelolesek() const { return jelolesek_; }
   bool ures() const { return szovegek_.empty(); }
 
  private:
-  void hozzaad(std::string szoveg);
+  void hozzaad(std::string szoveg, jeloles hol);
 
   std::vector<std::string> szovegek_;
+  std::vector<jeloles> jelolesek_;
   std::set<std::string> latott_;
 };

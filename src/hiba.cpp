@@ -82,6 +82,7 @@ hiba::hiba(std::string_view mondat, std::string_view parancs, std::string_view r
   fejlec += ':';
   if (!resz.empty()) fejlec.append(" ").append(resz);
   szoveg_ = megjelolve(fejlec, "", parancs, resz, tovabbi);
+  hol_ = {1, static_cast<std::size_t>(resz.data() - parancs.data()), resz.size()};
 }
 
 std::size_t szerkesztesiTavolsag(std::string_view a, std::string_view b, std::size_t korlat) {

@@ -11,6 +11,14 @@
 #include <string_view>
 #include <vector>
 
+// Where a message points: a line of the input file (1: the query) and the
+// bytes of the piece within it.
+struct jeloles {
+  std::size_t sor = 1;
+  std::size_t eleje = 0;
+  std::size_t hossz = 0;
+};
+
 class hiba : public std::exception {
  public:
   // `mondat` says what is wrong; `resz` is the offending piece of the query.
@@ -23,9 +31,11 @@ class hiba : public std::exception {
   // NUL bytes: print `uzenet`, which keeps them, not `what`, which stops at one.
   const std::string& uzenet() const noexcept { return szoveg_; }
   const char* what() const noexcept override { return szoveg_.c_str(); }
+  const jeloles& hol() const noexcept { return hol_; }
 
  private:
   std::string szoveg_;
+  jeloles hol_;
 };
 
 // `fejlec` on a line, then `elotag` and `szoveg` on the next, then a caret

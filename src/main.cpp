@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "figyelmeztetes.h"
 #include "filestringbe.h"
+#include "futas.h"
 #include "hiba.h"
 #include "jelentesfajl.h"
 #include "naplo.h"
@@ -34,26 +34,6 @@ bool beolvas(fileStringbe& olvaso, const std::string& utvonal) {
   return siker;
 }
 
-void kiir(const figyelmeztetesek& f) {
-  for (const std::string& szoveg : f.szovegek()) std::cerr << szoveg;
-  std::cerr << std::flush;
-}
-
-// The warnings of the file and of the query, where the run asks for them.
-struct figyelesek {
-  const kapcsolok& k;
-  const fileStringbe& olvaso;
-  const parancsfd* kiertekelo = nullptr;
-
-  figyelmeztetesek osszegyujt() const {
-    figyelmeztetesek f;
-    if (k.csendes && !k.szigoru) return f;
-    olvaso.figyelmeztet(f);
-    if (kiertekelo != nullptr) f.hozzafuz(kiertekelo->figyelmeztetesLista());
-    return f;
-  }
-};
-
 }  // namespace
 
 namespace {
@@ -66,26 +46,14 @@ int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak&
                        kiirasKerete(jelentesUtvonal));
   naplo n;
   if (k.fa || k.lepesek || k.dot) kiertekelo.naploz(n);
-  figyelesek figyeles{k, olvaso, &kiertekelo};
-  parancsfd::tablaPtr eredmeny;
-  try {
-    eredmeny = kiertekelo.start();
-  } catch (const hiba& h) {
-    // What looks wrong often says why the query failed.
-    std::cerr << h.uzenet();
-    if (!k.csendes) kiir(figyeles.osszegyujt());
-    return 1;
-  }
-  const figyelmeztetesek f = figyeles.osszegyujt();
-  if (k.szigoru && !f.ures()) {
-    kiir(f);
-    return 1;
-  }
-  if (const std::error_code ok = jelentesIr(jelentesUtvonal, parancs, bemenet, *eredmeny)) {
+  const futas f = kiertekel(kiertekelo, &olvaso, k.szigoru, k.csendes);
+  std::cerr << f.elotte << std::flush;
+  if (f.eredmeny == nullptr) return 1;
+  if (const std::error_code ok = jelentesIr(jelentesUtvonal, parancs, bemenet, *f.eredmeny)) {
     fajlHiba("Hibas kimeneti fajl!", jelentesUtvonal, ok);
     return 1;
   }
-  if (!k.csendes) kiir(f);
+  std::cerr << f.utana << std::flush;
   if (k.fa) faKiir(n, std::cout);
   if (k.lepesek) lepesekKiir(n, k.sorok, std::cout);
   if (k.dot) dotKiir(n, std::cout);

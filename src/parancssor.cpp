@@ -12,7 +12,7 @@
 #include <editline/readline.h>
 #endif
 
-#include "hiba.h"
+#include "futas.h"
 #include "jelentes.h"
 #include "naplo.h"
 #include "nezetek.h"
@@ -59,11 +59,6 @@ class sorOlvaso {
   bool terminal_;
 };
 
-void kiir(const figyelmeztetesek& f) {
-  for (const std::string& szoveg : f.szovegek()) std::cerr << szoveg;
-  std::cerr << std::flush;
-}
-
 void tablakKiir(const tablak& bemenet) {
   for (const tabla& t : bemenet) {
     std::cout << t.nev << '(';
@@ -88,23 +83,19 @@ bool lekerdez(const allapot& a, const std::string& parancs) {
   parancsfd kiertekelo(a.bemenet, parancs, legszukebbKeret(rendszerHatarok()));
   naplo n;
   if (a.fa || a.lepesek) kiertekelo.naploz(n);
-  parancsfd::tablaPtr eredmeny;
+  futas f;
   try {
-    eredmeny = kiertekelo.start();
-  } catch (const hiba& h) {
-    std::cerr << h.uzenet();
-    if (!a.k.csendes) kiir(kiertekelo.figyelmeztetesLista());
-    return false;
+    f = kiertekel(kiertekelo, nullptr, a.k.szigoru, a.k.csendes);
   } catch (const std::bad_alloc&) {
     std::cerr << "Keves a memoria!" << std::endl;
     return false;
   }
-  const figyelmeztetesek& f = kiertekelo.figyelmeztetesLista();
-  if (!a.k.csendes || a.k.szigoru) kiir(f);
-  if (a.k.szigoru && !f.ures()) return false;
+  std::cerr << f.elotte << std::flush;
+  if (f.eredmeny == nullptr) return false;
   kimenet ki(std::cout);
-  tabla_kiir(*eredmeny, ki);
+  tabla_kiir(*f.eredmeny, ki);
   ki.lezar();
+  std::cerr << f.utana << std::flush;
   if (a.fa) faKiir(n, std::cout);
   if (a.lepesek) lepesekKiir(n, a.k.sorok, std::cout);
   return true;
@@ -137,7 +128,9 @@ bool parancs(allapot& a, const std::string& sor) {
 int parancssorFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak& bemenet) {
   figyelmeztetesek fajl;
   olvaso.figyelmeztet(fajl);
-  if (!k.csendes || k.szigoru) kiir(fajl);
+  if (!k.csendes || k.szigoru) {
+    for (const std::string& szoveg : fajl.szovegek()) std::cerr << szoveg;
+  }
   bool hibas = k.szigoru && !fajl.ures();
   allapot a{k, bemenet, k.fa, k.lepesek};
   sorOlvaso olvas;
