@@ -43,10 +43,15 @@ bool fileStringbe::beolvas(std::istream& bemenet, std::size_t meret) {
     if (!bemenet) break;
     puffer_.resize(2 * puffer_.size());
   }
-  tartalom_ = {puffer_.data(), hossz};
   if (bemenet.bad() || !bemenet.eof()) return false;
-  blokkokraBont();
+  beolvas(std::string_view(puffer_.data(), hossz));
   return true;
+}
+
+void fileStringbe::beolvas(std::string_view szoveg) {
+  blokkok_.clear();
+  tartalom_ = szoveg;
+  blokkokraBont();
 }
 
 void fileStringbe::blokkokraBont() {

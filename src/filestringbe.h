@@ -35,6 +35,9 @@ class fileStringbe {
   // The same, from a stream that is already open. A right `meret` (the
   // file's size) lets one read take it all; any other value is only slower.
   bool beolvas(std::istream& bemenet, std::size_t meret = 0);
+  // The same, from the file's text already in memory (the page's editor).
+  // REQUIRES: `szoveg` outlives the reader.
+  void beolvas(std::string_view szoveg);
 
   // Converts the blocks into relations and hands out the query line.
   // REQUIRES: beolvas() returned true. The list stays this reader's.

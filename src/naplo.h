@@ -16,6 +16,7 @@ struct csomopont {
   enum class fajta { tabla, muvelet, feltetel };
   fajta tipus = fajta::tabla;
   std::string_view szoveg;  // its text, a view into the query
+  std::size_t eleje = 0;    // where that text starts in the query
   std::string cimke;        // keyword and own arguments: "project nev,kurzus", "EQ(a,b)", "R"
   std::vector<std::size_t> operandusok;  // nodes, first operand first; one may come twice
 };

@@ -538,6 +538,7 @@ void parancsfd::felvesz(std::string_view szoveg, const hivas& h, const muvelet* 
                         const tablaPtr& t, std::size_t melyseg) {
   csomopont c;
   c.szoveg = szoveg;
+  c.eleje = static_cast<std::size_t>(szoveg.data() - parancs_.data());
   if (m == nullptr) {
     c.cimke = szoveg;
   } else {
@@ -562,7 +563,11 @@ void parancsfd::feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg,
   std::map<darabKulcs, std::size_t> szamok;
   for (std::size_t i = 0; i < feltetelek_.size(); ++i) {
     feltetelDarab& d = feltetelek_[i];
-    csomopont c{csomopont::fajta::feltetel, d.szoveg, std::move(d.cimke), {}};
+    csomopont c{csomopont::fajta::feltetel,
+                d.szoveg,
+                static_cast<std::size_t>(d.szoveg.data() - parancs_.data()),
+                std::move(d.cimke),
+                {}};
     for (const std::string_view o : d.operandusok) c.operandusok.push_back(szamok.at(kulcs(o)));
     if (i + 1 == feltetelek_.size()) {
       szamok[kulcs(d.szoveg)] = naplo_->felvesz(std::move(c), eredmeny);

@@ -1,0 +1,19 @@
+// What the page asks of the program: one run over the text of an input
+// file with the command line's options, answered as one JSON object:
+//
+//   kilepes    the exit status the command line would give
+//   jelentes   the report, or "" when the run failed
+//   uzenetek   what the command line writes on standard error
+//   nezetek    what --tree, --steps and --dot write on standard output
+//   jelolesek  [line, first byte, bytes] of each message's piece (line 1: the query)
+//   fa         the record of the evaluation: {gyoker, csomopontok: [{cimke,
+//              fajta, eleje, hossz, sorok, oszlopok, operandusok, minta}]},
+//              `minta` the first rows of the node's relation, value by value
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// `kapcsolok` are the command line's options (--strict, --tree, --rows 5, ...).
+std::string webFuttat(std::string_view bemenet, const std::vector<std::string>& kapcsolok);

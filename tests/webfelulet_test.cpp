@@ -1,0 +1,34 @@
+#include "webfelulet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(WebFuttat, AnswersWithTheReportTheMessagesAndTheRecord) {
+  const std::string valasz = webFuttat("project(R,a)\n\nR(a int, b str)\n1,x\n2,\"y\n", {"--tree"});
+  EXPECT_EQ(valasz,
+            "{\"kilepes\":0,"
+            "\"jelentes\":\"project(R,a)\\u000a\\u000aR(a int, b str)\\u000a1,'x'\\u000a2,'\\\"y'"
+            "\\u000a\\u000aR PROJECT a(a int)\\u000a1\\u000a2\\u000a\\u000a\","
+            "\"uzenetek\":\"\","
+            "\"nezetek\":\"project a | 2 sor | a\\u000a\u2514\u2500 R | 2 sor | a, b\\u000a\","
+            "\"jelolesek\":[],"
+            "\"fa\":{\"gyoker\":1,\"csomopontok\":["
+            "{\"cimke\":\"R\",\"fajta\":\"tabla\",\"eleje\":8,\"hossz\":1,\"operandusok\":[],"
+            "\"sorok\":2,\"oszlopok\":[\"a\",\"b\"],\"minta\":[[\"1\",\"x\"],[\"2\",\"\\\"y\"]]},"
+            "{\"cimke\":\"project a\",\"fajta\":\"muvelet\",\"eleje\":0,\"hossz\":12,"
+            "\"operandusok\":[0],\"sorok\":2,\"oszlopok\":[\"a\"],\"minta\":[[\"1\"],[\"2\"]]}]}}");
+}
+
+TEST(WebFuttat, AFailedRunSaysWhereItsMessagesPoint) {
+  const std::string valasz = webFuttat("union(Rx,R\n\nR(a int)\n1\n", {});
+  EXPECT_NE(valasz.find("\"kilepes\":1,\"jelentes\":\"\""), std::string::npos) << valasz;
+  EXPECT_NE(valasz.find("\"uzenetek\":\"Ismeretlen tabla: Rx\\u000a"), std::string::npos) << valasz;
+  // The error's piece, then the unclosed parenthesis and the lost last character.
+  EXPECT_NE(valasz.find("\"jelolesek\":[[1,6,2],[1,5,1],[1,9,1]]"), std::string::npos) << valasz;
+  EXPECT_NE(valasz.find("\"fa\":null}"), std::string::npos) << valasz;
+}
+
+}  // namespace
