@@ -71,8 +71,8 @@ kapcsolok kapcsolokOlvas(int argc, const char* const argv[]) {
       if (!sorSzamOlvas(ertek, k.sorok) && k.hibasErtek.empty()) {
         k.hibasErtek = "--rows " + std::string(ertek);
       }
-    } else if (const auto talalt = std::ranges::find_if(
-                   kKapcsolok,
+    } else if (const auto talalt = std::find_if(
+                   kKapcsolok.begin(), kKapcsolok.end(),
                    [arg](const kapcsolo& c) { return arg == c.rovid || arg == c.hosszu; });
                talalt != kKapcsolok.end()) {
       k.*(talalt->mezo) = true;
