@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#if __has_include(<sys/mman.h>)
+#if __has_include(<sys/mman.h>) && !defined(__EMSCRIPTEN__)
 
 #include <sys/mman.h>
 
@@ -50,7 +50,7 @@ void felszabadit(void* p, std::size_t bajt) noexcept {
 
 }  // namespace
 
-#else  // no huge pages to ask for
+#else  // no huge pages to ask for (WebAssembly's memory has no pages of its own)
 
 namespace {
 

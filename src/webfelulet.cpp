@@ -1,5 +1,6 @@
 #include "webfelulet.h"
 
+#include <algorithm>
 #include <new>
 #include <sstream>
 
@@ -19,21 +20,28 @@ const keret kBongeszoKeret{std::size_t{512} << 20, "a bongeszo kerete"};
 // The rows of a node the page shows when it is clicked.
 constexpr std::size_t kMintaSorok = 100;
 
+// Runs of bytes that need no escape are copied whole.
 void jsonSzoveg(std::string& ki, std::string_view szoveg) {
   static constexpr char kJegyek[] = "0123456789abcdef";
+  const auto kulonleges = [](char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+  };
   ki += '"';
-  for (const char c : szoveg) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      ki += '\\';
-      ki += c;
-    } else if (b < 0x20) {
+  auto p = szoveg.begin();
+  while (p != szoveg.end()) {
+    const auto vege = std::find_if(p, szoveg.end(), kulonleges);
+    ki.append(p, vege);
+    if (vege == szoveg.end()) break;
+    const auto b = static_cast<unsigned char>(*vege);
+    if (b < 0x20) {
       ki += "\\u00";
       ki += kJegyek[b >> 4];
       ki += kJegyek[b & 15];
     } else {
-      ki += c;
+      ki += '\\';
+      ki += *vege;
     }
+    p = vege + 1;
   }
   ki += '"';
 }
@@ -101,7 +109,7 @@ void faJson(std::string& ki, const naplo& n) {
 
 }  // namespace
 
-std::string webFuttat(std::string_view bemenet, const std::vector<std::string>& kapcsoloSzovegek) {
+webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& kapcsoloSzovegek) {
   std::vector<const char*> argv{"relalg"};
   for (const std::string& k : kapcsoloSzovegek) argv.push_back(k.c_str());
   const kapcsolok k = kapcsolokOlvas(static_cast<int>(argv.size()), argv.data());
@@ -129,8 +137,6 @@ std::string webFuttat(std::string_view bemenet, const std::vector<std::string>& 
   }
   std::string ki = "{\"kilepes\":";
   ki += f.eredmeny == nullptr ? "1" : "0";
-  ki += ",\"jelentes\":";
-  jsonSzoveg(ki, jelentes.str());
   ki += ",\"uzenetek\":";
   jsonSzoveg(ki, f.elotte + f.utana);
   ki += ",\"nezetek\":";
@@ -147,5 +153,5 @@ std::string webFuttat(std::string_view bemenet, const std::vector<std::string>& 
     ki += "null";
   }
   ki += '}';
-  return ki;
+  return {std::move(ki), std::move(jelentes).str()};
 }

@@ -1,8 +1,8 @@
 // What the page asks of the program: one run over the text of an input
-// file with the command line's options, answered as one JSON object:
+// file with the command line's options. The report comes as it is, the
+// rest as one JSON object:
 //
 //   kilepes    the exit status the command line would give
-//   jelentes   the report, or "" when the run failed
 //   uzenetek   what the command line writes on standard error
 //   nezetek    what --tree, --steps and --dot write on standard output
 //   jelolesek  [line, first byte, bytes] of each message's piece (line 1: the query)
@@ -15,5 +15,10 @@
 #include <string_view>
 #include <vector>
 
+struct webValasz {
+  std::string json;
+  std::string jelentes;  // the report, or "" when the run failed
+};
+
 // `kapcsolok` are the command line's options (--strict, --tree, --rows 5, ...).
-std::string webFuttat(std::string_view bemenet, const std::vector<std::string>& kapcsolok);
+webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& kapcsolok);

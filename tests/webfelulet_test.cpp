@@ -7,11 +7,11 @@
 namespace {
 
 TEST(WebFuttat, AnswersWithTheReportTheMessagesAndTheRecord) {
-  const std::string valasz = webFuttat("project(R,a)\n\nR(a int, b str)\n1,x\n2,\"y\n", {"--tree"});
-  EXPECT_EQ(valasz,
+  const webValasz valasz = webFuttat("project(R,a)\n\nR(a int, b str)\n1,x\n2,\"y\n", {"--tree"});
+  EXPECT_EQ(valasz.jelentes,
+            "project(R,a)\n\nR(a int, b str)\n1,'x'\n2,'\"y'\n\nR PROJECT a(a int)\n1\n2\n\n");
+  EXPECT_EQ(valasz.json,
             "{\"kilepes\":0,"
-            "\"jelentes\":\"project(R,a)\\u000a\\u000aR(a int, b str)\\u000a1,'x'\\u000a2,'\\\"y'"
-            "\\u000a\\u000aR PROJECT a(a int)\\u000a1\\u000a2\\u000a\\u000a\","
             "\"uzenetek\":\"\","
             "\"nezetek\":\"project a | 2 sor | a\\u000a\u2514\u2500 R | 2 sor | a, b\\u000a\","
             "\"jelolesek\":[],"
@@ -23,8 +23,10 @@ TEST(WebFuttat, AnswersWithTheReportTheMessagesAndTheRecord) {
 }
 
 TEST(WebFuttat, AFailedRunSaysWhereItsMessagesPoint) {
-  const std::string valasz = webFuttat("union(Rx,R\n\nR(a int)\n1\n", {});
-  EXPECT_NE(valasz.find("\"kilepes\":1,\"jelentes\":\"\""), std::string::npos) << valasz;
+  const webValasz v = webFuttat("union(Rx,R\n\nR(a int)\n1\n", {});
+  EXPECT_EQ(v.jelentes, "");
+  const std::string& valasz = v.json;
+  EXPECT_NE(valasz.find("\"kilepes\":1,"), std::string::npos) << valasz;
   EXPECT_NE(valasz.find("\"uzenetek\":\"Ismeretlen tabla: Rx\\u000a"), std::string::npos) << valasz;
   // The error's piece, then the unclosed parenthesis and the lost last character.
   EXPECT_NE(valasz.find("\"jelolesek\":[[1,6,2],[1,5,1],[1,9,1]]"), std::string::npos) << valasz;

@@ -23,7 +23,7 @@ globalThis.relalg = (() => {
     worker.onmessage = (e) => {
       const v = varakozok.get(e.data.id);
       varakozok.delete(e.data.id);
-      if (v) v.resolve(eredmeny(e.data.valasz));
+      if (v) v.resolve(eredmeny(e.data.valasz, new TextDecoder().decode(e.data.jelentes)));
     };
     worker.onerror = (e) => leallit(new Error(e.message || "A kiertekeles hibaval leallt."));
   }
@@ -39,10 +39,10 @@ globalThis.relalg = (() => {
     return k;
   }
 
-  function eredmeny(v) {
+  function eredmeny(v, jelentes) {
     return {
       status: v.kilepes,
-      report: v.jelentes,
+      report: jelentes,
       messages: v.uzenetek,
       views: v.nezetek,
       marks: v.jelolesek.map(([line, start, length]) => ({ line, start, length })),

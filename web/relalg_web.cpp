@@ -7,16 +7,24 @@
 #include "szoveg.h"
 #include "webfelulet.h"
 
+namespace {
+
+webValasz valasz;  // the last run's, until the next one
+
+}  // namespace
+
 // Runs the `hossz` bytes of `bemenet` as an input file with the options of
-// `kapcsolok`, one per line. The answer (see webFuttat) stays until the next
-// call.
+// `kapcsolok`, one per line. Returns the JSON answer (see webFuttat).
 extern "C" const char* relalg_futtat(const char* bemenet, std::size_t hossz,
                                      const char* kapcsolok) {
-  static std::string valasz;
   std::vector<std::string> k;
   for (const std::string_view kapcsolo : darabol(kapcsolok, '\n')) {
     if (!kapcsolo.empty()) k.emplace_back(kapcsolo);
   }
   valasz = webFuttat(std::string_view(bemenet, hossz), k);
-  return valasz.c_str();
+  return valasz.json.c_str();
 }
+
+// The last run's report: its bytes and their number.
+extern "C" const char* relalg_jelentes() { return valasz.jelentes.data(); }
+extern "C" std::size_t relalg_jelentes_hossz() { return valasz.jelentes.size(); }
