@@ -1,8 +1,9 @@
 // The page against the command line on the same files:
 //   node bench/web.mjs PAGE RELALG WORKDIR [RUNS]
 // For each workload, a 100,000-row input file (bench/gen.py's data sets)
-// is evaluated by relalg.run in headless Chromium and by the native
-// program; the medians and their ratio are printed (target: at most 2).
+// is evaluated by relalg.run in headless Chromium (after one run that lets
+// the browser compile the module's hot code) and by the native program;
+// the medians and their ratio are printed (target: at most 2).
 // Then the page's load from the disk to its first answer (target: 1 s).
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -42,7 +43,10 @@ for (const [nev, halmaz, lekerdezes] of WORKLOADS) {
   await p.goto(url);
   const bongeszoben = await p.evaluate(async (s, n) => {
     const idok = [];
-    await relalg.run("R\n\nR(a int)\n1\n");  // the worker and its module are ready
+    // One run first: the browser compiles a module's hot code to its best
+    // only once the code has run, as it has after the first evaluation
+    // while one types.
+    await relalg.run(s);
     for (let i = 0; i < n; i++) {
       const kezdet = performance.now();
       const r = await relalg.run(s);
