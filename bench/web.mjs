@@ -3,7 +3,9 @@
 // For each workload, a 100,000-row input file (bench/gen.py's data sets)
 // is evaluated by relalg.run in headless Chromium (after one run that lets
 // the browser compile the module's hot code) and by the native program;
-// the medians and their ratio are printed (target: at most 2).
+// the medians and their ratio are printed (target: at most 2). The page
+// always draws the tree, which counts the rows of every condition inside
+// another one, so the native program with --tree is timed too.
 // Then the page's load from the disk to its first answer (target: 1 s).
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -27,18 +29,23 @@ const url = "file://" + path.resolve(oldal);
 
 let mind = true;
 console.log(`N = ${N} rows, median of ${futasok} runs`);
-console.log("     native s   page s  ratio  target");
+console.log("     native s  --tree s   page s  ratio  target");
 for (const [nev, halmaz, lekerdezes] of WORKLOADS) {
   const szoveg = lekerdezes + "\n\n" + fs.readFileSync(path.join(dir, halmaz + ".body"), "utf8");
   const be = path.join(dir, "input.txt");
   const ki = path.join(dir, "report.txt");
   fs.writeFileSync(be, szoveg);
-  const nativ = [];
-  for (let i = 0; i < Number(futasok); i++) {
-    const kezdet = performance.now();
-    execFileSync(relalg, [be, ki]);
-    nativ.push((performance.now() - kezdet) / 1000);
-  }
+  const ido = (...kapcsolok) => {
+    const idok = [];
+    for (let i = 0; i < Number(futasok); i++) {
+      const kezdet = performance.now();
+      execFileSync(relalg, [...kapcsolok, be, ki]);
+      idok.push((performance.now() - kezdet) / 1000);
+    }
+    return idok;
+  };
+  const nativFa = ido("--tree");
+  const nativ = ido();
   const p = await bongeszo.newPage();
   await p.goto(url);
   const bongeszoben = await p.evaluate(async (s, n) => {
@@ -60,7 +67,8 @@ for (const [nev, halmaz, lekerdezes] of WORKLOADS) {
   await p.close();
   const arany = median(bongeszoben) / median(nativ);
   mind = mind && arany <= 2;
-  console.log(`${nev}  ${median(nativ).toFixed(3).padStart(8)} ${median(bongeszoben).toFixed(3).padStart(8)} ` +
+  console.log(`${nev}  ${median(nativ).toFixed(3).padStart(8)}  ${median(nativFa).toFixed(3).padStart(8)} ` +
+              `${median(bongeszoben).toFixed(3).padStart(8)} ` +
               `${arany.toFixed(2).padStart(6)}  ${arany <= 2 ? "ok" : "MISSED"}  ${lekerdezes}`);
 }
 
