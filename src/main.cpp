@@ -2,14 +2,12 @@
 
 #include <cerrno>
 #include <iostream>
-#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
 
 #include "filestringbe.h"
 #include "futas.h"
-#include "hiba.h"
 #include "jelentesfajl.h"
 #include "naplo.h"
 #include "nezetek.h"
@@ -33,10 +31,6 @@ bool beolvas(fileStringbe& olvaso, const std::string& utvonal) {
   if (!siker) fajlHiba("Hibas fajl!", utvonal, std::error_code(errno, std::generic_category()));
   return siker;
 }
-
-}  // namespace
-
-namespace {
 
 // Evaluates the file's query and writes the report, then the views asked for.
 int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak& bemenet,
