@@ -104,9 +104,7 @@ void fileStringbe::figyelmeztet(figyelmeztetesek& f) const {
     const blokk b = blokkok_[i];
     // Between blocks lie only line feeds (and the carriage returns before them).
     sorszam += jelSzam<'\n'>({hol, static_cast<std::size_t>(b.data() - hol)});
-    const std::size_t fejlecVege = std::min(b.find('\n'), b.size());
-    std::string_view fejlec = b.substr(0, fejlecVege);
-    if (!fejlec.empty() && fejlec.back() == '\r') fejlec.remove_suffix(1);
+    const std::string_view fejlec = fejlecSor(b);
     fejlecEllenoriz(fejlec, sorszam, f);
     adatsorokEllenoriz(vizsgalatok_[i], sorokSzovege(b), sorszam + 1, tablak_[i].cimkek.size(),
                        fejlecNev(fejlec), f);
@@ -137,11 +135,7 @@ tabla fileStringbe::tablaAlakit(blokk sorok) { return tablaVizsgalattal(sorok).f
 // the query first reads them, and a relation it never reads is written to
 // the report straight from its lines.
 std::pair<tabla, adatsorVizsgalat> fileStringbe::tablaVizsgalattal(blokk sorok) {
-  std::string_view fejlec;
-  soronkent(sorok, [&fejlec](std::string_view sor) {
-    fejlec = sor;
-    return false;
-  });
+  const std::string_view fejlec = fejlecSor(sorok);
   tabla eredmeny;
   eredmeny.nev = std::string(fejlecNev(fejlec));
   eredmeny.cimkek = cimkeAlakit(oszlopListaSzoveg(fejlec));
@@ -156,6 +150,15 @@ std::pair<tabla, adatsorVizsgalat> fileStringbe::tablaVizsgalattal(blokk sorok) 
   eredmeny.adatsorok = adatsorTar(sorForras(keszito, v.sorok, v.sorok),
                                   adatsorTar::ertekTartomany{v.legkevesebb, v.legtobb});
   return {std::move(eredmeny), v};
+}
+
+std::string_view fileStringbe::fejlecSor(blokk sorok) {
+  std::string_view fejlec;
+  soronkent(sorok, [&fejlec](std::string_view sor) {
+    fejlec = sor;
+    return false;
+  });
+  return fejlec;
 }
 
 // A block's data lines: what follows its header's line feed.

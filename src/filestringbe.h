@@ -67,6 +67,8 @@ class fileStringbe {
   void blokkokraBont();
   // The relation a block makes, and what the walk over its rows found.
   static std::pair<tabla, adatsorVizsgalat> tablaVizsgalattal(blokk sorok);
+  // A block's header line and its data lines, cut as every line is.
+  static std::string_view fejlecSor(blokk sorok);
   static std::string_view sorokSzovege(blokk sorok);
   blokk blokkSzoveg(std::string_view elso, std::string_view utolso) const;
 

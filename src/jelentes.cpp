@@ -75,21 +75,10 @@ megirtSorok sorokSzovege(const adatsorTar& sorok) {
   return reszek;
 }
 
-void fejlecKiir(const tabla& t, kimenet& ki) {
-  t.nev.darabonkent([&ki](std::string_view darab) { ki.ir(darab); });
-  ki.ir('(');
-  for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
-    if (i > 0) ki.ir(", ");
-    ki.ir(t.cimkek[i].nev);
-    ki.ir(' ');
-    ki.ir(t.cimkek[i].tipus);
-  }
-  ki.ir(")\n");
-}
-
 // Writes one relation; its rows are `megirt` where they are already written.
 void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt) {
   fejlecKiir(t, ki);
+  ki.ir('\n');
   if (megirt != nullptr) {
     for (const nagyTomb<char>& resz : *megirt) ki.ir({resz.data(), resz.size()});
   } else {
@@ -132,6 +121,18 @@ bool kimenet::lezar() {
 
 void tabla_kiir(const tabla& t, kimenet& ki) { blokkKiir(t, ki, nullptr); }
 
+void fejlecKiir(const tabla& t, kimenet& ki) {
+  t.nev.darabonkent([&ki](std::string_view darab) { ki.ir(darab); });
+  ki.ir('(');
+  for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
+    if (i > 0) ki.ir(", ");
+    ki.ir(t.cimkek[i].nev);
+    ki.ir(' ');
+    ki.ir(t.cimkek[i].tipus);
+  }
+  ki.ir(')');
+}
+
 void tablaReszKiir(const tabla& t, kimenet& ki, std::size_t legfeljebb) {
   const std::size_t sorok = t.adatsorok.size();
   if (legfeljebb == 0 || sorok <= legfeljebb) {
@@ -139,6 +140,7 @@ void tablaReszKiir(const tabla& t, kimenet& ki, std::size_t legfeljebb) {
     return;
   }
   fejlecKiir(t, ki);
+  ki.ir('\n');
   t.adatsorok.bejarElso(legfeljebb, [&ki](adatsor sor) { sorIr(sor, ki); });
   ki.ir("... es meg " + std::to_string(sorok - legfeljebb) + " sor\n\n");
 }

@@ -58,6 +58,9 @@ class kimenet {
 // per row, then an empty line. A value is quoted unless it reads as a number
 // other than 0 or is exactly "0"; nothing inside it is escaped.
 void tabla_kiir(const tabla& t, kimenet& ki);
+// A relation's header as the report writes it, without its line end:
+// Name(c1 t1, c2 t2).
+void fejlecKiir(const tabla& t, kimenet& ki);
 // The same block with at most `legfeljebb` rows (0: all of them), then, when
 // rows are left out, a line that says how many: "... es meg 5 sor".
 void tablaReszKiir(const tabla& t, kimenet& ki, std::size_t legfeljebb);

@@ -60,15 +60,13 @@ class sorOlvaso {
 };
 
 void tablakKiir(const tablak& bemenet) {
+  kimenet ki(std::cout);
   for (const tabla& t : bemenet) {
-    std::cout << t.nev << '(';
-    for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
-      std::cout << (i > 0 ? ", " : "") << t.cimkek[i].nev << ' ' << t.cimkek[i].tipus;
-    }
-    std::cout << "): " << t.adatsorok.size() << " sor\n";
+    fejlecKiir(t, ki);
+    ki.ir(": " + std::to_string(t.adatsorok.size()) + " sor\n");
   }
-  if (bemenet.empty()) std::cout << "A fajlban nincs tabla.\n";
-  std::cout << std::flush;
+  if (bemenet.empty()) ki.ir("A fajlban nincs tabla.\n");
+  ki.lezar();
 }
 
 struct allapot {

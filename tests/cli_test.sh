@@ -145,21 +145,19 @@ cmp -s "$work/want.txt" "$work/target.txt" || fail "the file behind the link was
   seq 1 100000
 } >"$work/rows.txt"
 printf 'keep me\n' >"$work/old.txt"
-(
-  trap '' XFSZ
-  ulimit -f 100
-  expect 1 "Hibas kimeneti fajl!
-$work/old.txt: File too large" "$work/rows.txt" "$work/old.txt"
-  exit $failed
-) || failed=1
+# too_large REPORT: the report's write fails midway at the file size limit.
+too_large() {
+  (
+    trap '' XFSZ
+    ulimit -f 100
+    expect 1 "Hibas kimeneti fajl!
+$1: File too large" "$work/rows.txt" "$1"
+    exit $failed
+  ) || failed=1
+}
+too_large "$work/old.txt"
 [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a write that failed midway changed the report"
-(
-  trap '' XFSZ
-  ulimit -f 100
-  expect 1 "Hibas kimeneti fajl!
-$work/new.txt: File too large" "$work/rows.txt" "$work/new.txt"
-  exit $failed
-) || failed=1
+too_large "$work/new.txt"
 [ -e "$work/new.txt" ] && fail "a new report that failed midway was left half-written"
 ls -A "$work" | grep -q 'relalg-' && fail "a temporary file was left behind"
 

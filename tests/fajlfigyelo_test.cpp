@@ -16,29 +16,32 @@ std::string egyben(const figyelmeztetesek& f) {
   return s;
 }
 
+// A row as the reader sees it: one carriage return at its end dropped.
+std::string levag(std::string sor) {
+  if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+  return sor;
+}
+
+std::size_t ertekSzama(const std::string& sor) {
+  return 1 + static_cast<std::size_t>(std::count(sor.begin(), sor.end(), ','));
+}
+
 // The rows warning, computed the plain way: line by line, comma by comma.
 std::string sorokVarhato(const std::vector<std::string>& sorok, std::size_t oszlopok) {
   std::size_t db = 0;
   std::size_t elso = 0;
   for (std::size_t i = 0; i < sorok.size(); ++i) {
-    std::string sor = sorok[i];
-    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
-    std::size_t ertekek = 1;
-    for (const char c : sor) ertekek += c == ',' ? 1 : 0;
-    if (ertekek != oszlopok && db++ == 0) elso = i;
+    if (ertekSzama(levag(sorok[i])) != oszlopok && db++ == 0) elso = i;
   }
   if (db == 0) return "";
-  std::string sor = sorok[elso];
-  if (!sor.empty() && sor.back() == '\r') sor.pop_back();
-  std::size_t ertekek = 1;
-  for (const char c : sor) ertekek += c == ',' ? 1 : 0;
+  const std::string sor = levag(sorok[elso]);
   const std::string elotag = std::to_string(elso + 10) + ". sor: ";
   std::string kalap(elotag.size(), ' ');
   kalap += std::string(std::max<std::size_t>(sor.size(), 1), '^');
   return std::string(figyelmeztetesek::kSzo) +
          "Az ertekek szama nem egyezik az oszlopok szamaval\n" + elotag + sor + "\n" + kalap +
          "\nTabla: R, " + std::to_string(oszlopok) + " oszlop, ebben a sorban " +
-         std::to_string(ertekek) + " ertek; " + std::to_string(db) + " ilyen sor.\n";
+         std::to_string(ertekSzama(sor)) + " ertek; " + std::to_string(db) + " ilyen sor.\n";
 }
 
 // Rows of every length around the eight-byte steps of the walk, commas and
@@ -62,10 +65,7 @@ TEST(AdatsorokEllenoriz, CountsValuesAsALineByLineWalkWould) {
     adatsorokEllenoriz(v, szoveg, 10, oszlopok, "R", f);
     ASSERT_EQ(egyben(f), sorokVarhato(sorok, oszlopok)) << szoveg;
     std::vector<std::size_t> ertekek;
-    for (std::string sor : sorok) {
-      if (sor.back() == '\r') sor.pop_back();
-      ertekek.push_back(1 + static_cast<std::size_t>(std::count(sor.begin(), sor.end(), ',')));
-    }
+    for (const std::string& sor : sorok) ertekek.push_back(ertekSzama(levag(sor)));
     ASSERT_EQ(v.sorok, sorok.size());
     ASSERT_EQ(v.legkevesebb, *std::min_element(ertekek.begin(), ertekek.end()));
     ASSERT_EQ(v.legtobb, *std::max_element(ertekek.begin(), ertekek.end()));
@@ -87,7 +87,7 @@ TEST(AdatsorokEllenoriz, FindsACommaInsideAQuotedValue) {
       {"1,'open", ""},
   };
   for (const eset& e : esetek) {
-    const auto oszlopok = 1 + static_cast<std::size_t>(std::count(e.sor.begin(), e.sor.end(), ','));
+    const std::size_t oszlopok = ertekSzama(e.sor);
     figyelmeztetesek f;
     adatsorokEllenoriz(adatsorokVizsgal(e.sor, oszlopok), e.sor, 4, oszlopok, "R", f);
     const std::string s = egyben(f);
