@@ -75,15 +75,25 @@ megirtSorok sorokSzovege(const adatsorTar& sorok) {
   return reszek;
 }
 
+// Thrown where a writer was asked to stop.
+struct megallitva {};
+
 // Writes one relation; its rows are `megirt` where they are already written.
-void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt) {
+// Stops with megallitva once `leall` is set. Where the rows went: `hely`.
+void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt,
+               const std::atomic<bool>* leall = nullptr, sorokHelye* hely = nullptr) {
   fejlecKiir(t, ki);
   ki.ir('\n');
+  const std::uint64_t eleje = ki.irt();
   if (megirt != nullptr) {
     for (const nagyTomb<char>& resz : *megirt) ki.ir({resz.data(), resz.size()});
   } else {
-    t.adatsorok.bejar([&ki](adatsor sor) { sorIr(sor, ki); });
+    t.adatsorok.bejar([&ki, leall](adatsor sor) {
+      if (leall != nullptr && leall->load(std::memory_order_relaxed)) throw megallitva{};
+      sorIr(sor, ki);
+    });
   }
+  if (hely != nullptr) *hely = {eleje, ki.irt() - eleje};
   ki.ir('\n');
 }
 
@@ -104,10 +114,12 @@ kimenet::kimenet(std::ostream& ki)
 
 void kimenet::atad(std::string_view szoveg) {
   ki_.write(puffer_.get(), hely_ - puffer_.get());
+  atadott_ += static_cast<std::uint64_t>(hely_ - puffer_.get());
   hely_ = puffer_.get();
   // A piece larger than the buffer goes out as it is.
   if (szoveg.size() >= kPufferMeret) {
     ki_.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
+    atadott_ += szoveg.size();
   } else {
     ir(szoveg);
   }
@@ -157,16 +169,38 @@ bool jelentesKiir(std::string_view parancs, const tablak& bemenet, const tabla& 
   kimenet puffer(ki);
   puffer.ir(parancs);
   puffer.ir("\n\n");
-  // A result that keeps an input relation's rows (the query R, a rename)
-  // writes them as that relation's block does: they are worked out once.
-  const auto kozos = std::find_if(bemenet.begin(), bemenet.end(), [&eredmeny](const tabla& t) {
-    return t.adatsorok.kozos(eredmeny.adatsorok);
+  // A result that keeps an input relation's rows writes them as that
+  // relation's block does: they are worked out once.
+  const tabla* const kozos = kozosBemenet(bemenet, eredmeny);
+  const megirtSorok megirt = kozos == nullptr ? megirtSorok() : sorokSzovege(kozos->adatsorok);
+  for (const tabla& t : bemenet) blokkKiir(t, puffer, &t == kozos ? &megirt : nullptr);
+  blokkKiir(eredmeny, puffer, kozos == nullptr ? nullptr : &megirt);
+  return puffer.lezar();
+}
+
+const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny) {
+  const auto t = std::find_if(bemenet.begin(), bemenet.end(), [&eredmeny](const tabla& b) {
+    return b.adatsorok.kozos(eredmeny.adatsorok);
   });
-  const megirtSorok megirt =
-      kozos == bemenet.end() ? megirtSorok() : sorokSzovege(kozos->adatsorok);
-  for (auto t = bemenet.begin(); t != bemenet.end(); ++t) {
-    blokkKiir(*t, puffer, t == kozos ? &megirt : nullptr);
+  return t == bemenet.end() ? nullptr : &*t;
+}
+
+bool jelentesElejeKiir(std::string_view parancs, const tablak& bemenet, std::ostream& ki,
+                       const std::atomic<bool>& leall, std::vector<sorokHelye>& helyek) {
+  kimenet puffer(ki);
+  puffer.ir(parancs);
+  puffer.ir("\n\n");
+  helyek.clear();
+  try {
+    for (const tabla& t : bemenet) blokkKiir(t, puffer, nullptr, &leall, &helyek.emplace_back());
+  } catch (const megallitva&) {
+    return false;
   }
-  blokkKiir(eredmeny, puffer, kozos == bemenet.end() ? nullptr : &megirt);
+  return puffer.lezar();
+}
+
+bool eredmenyKiir(const tabla& eredmeny, std::ostream& ki) {
+  kimenet puffer(ki);
+  tabla_kiir(eredmeny, puffer);
   return puffer.lezar();
 }

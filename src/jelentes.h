@@ -4,10 +4,13 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tabla.h"
 
@@ -40,6 +43,8 @@ class kimenet {
     return n <= static_cast<std::size_t>(vege_ - hely_) ? hely_ : nullptr;
   }
   void beir(char* uj) { hely_ = uj; }
+  // The bytes written so far, handed over or not.
+  std::uint64_t irt() const { return atadott_ + static_cast<std::uint64_t>(hely_ - puffer_.get()); }
 
   // Hands over what is left and flushes the stream. Returns false when any
   // write failed.
@@ -52,6 +57,7 @@ class kimenet {
   std::unique_ptr<char[]> puffer_;
   char* hely_;  // where the next byte goes
   char* vege_;
+  std::uint64_t atadott_ = 0;  // bytes handed to the stream
 };
 
 // Writes one relation in the input file's layout: the header line, one line
@@ -74,3 +80,19 @@ std::size_t jelentesLegalabb(std::string_view parancs, const tablak& bemenet,
 // Writes the whole report to `ki`. Returns false when a write failed.
 bool jelentesKiir(std::string_view parancs, const tablak& bemenet, const tabla& eredmeny,
                   std::ostream& ki);
+
+// The input relation whose rows the result keeps as they are (the query R,
+// a rename), or nullptr. Its rows are written the same way twice.
+const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny);
+
+// The same report in two parts, for a writer that starts before the result
+// is known: the query and the input relations, then the result. The first
+// part stops early, returning false, once `leall` is set; it tells where
+// each relation's rows lie among the bytes it wrote.
+struct sorokHelye {
+  std::uint64_t eleje;
+  std::uint64_t hossz;
+};
+bool jelentesElejeKiir(std::string_view parancs, const tablak& bemenet, std::ostream& ki,
+                       const std::atomic<bool>& leall, std::vector<sorokHelye>& helyek);
+bool eredmenyKiir(const tabla& eredmeny, std::ostream& ki);

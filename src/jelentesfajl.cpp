@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,12 +16,13 @@
 #include <string_view>
 
 #include "jelentes.h"
-#include "leirokimenet.h"
 #include "rendszerkeret.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t kMasolasiDarab = std::size_t{1} << 20;
 
 // What the last failed call of the system left in errno; a write that
 // failed without saying why is an input/output error.
@@ -43,8 +46,8 @@ std::optional<int> leiroUtvonal(std::string_view utvonal) {
 }
 
 std::error_code leirora(int leiro, const std::string& parancs, const tablak& bemenet,
-                        const tabla& eredmeny, bool lemezreKeszul = false) {
-  leiroPuffer puffer(leiro, lemezreKeszul);
+                        const tabla& eredmeny) {
+  leiroPuffer puffer(leiro);
   std::ostream ki(&puffer);
   const bool siker = jelentesKiir(parancs, bemenet, eredmeny, ki) && puffer.kiurit();
   if (siker) return {};
@@ -52,14 +55,13 @@ std::error_code leirora(int leiro, const std::string& parancs, const tablak& bem
 }
 
 // Writes the report straight to `utvonal`, from its start or, with
-// `hozzafuz`, after what it holds. `lemezreKeszul`: see leiroPuffer.
+// `hozzafuz`, after what it holds.
 std::error_code kozvetlenulIr(const fs::path& utvonal, const std::string& parancs,
-                              const tablak& bemenet, const tabla& eredmeny, bool hozzafuz = false,
-                              bool lemezreKeszul = false) {
+                              const tablak& bemenet, const tabla& eredmeny, bool hozzafuz) {
   const int leiro = ::open(utvonal.c_str(),
                            O_WRONLY | O_CREAT | O_CLOEXEC | (hozzafuz ? O_APPEND : O_TRUNC), 0666);
   if (leiro < 0) return rendszerHiba();
-  std::error_code hiba = leirora(leiro, parancs, bemenet, eredmeny, lemezreKeszul);
+  std::error_code hiba = leirora(leiro, parancs, bemenet, eredmeny);
   if (::close(leiro) != 0 && !hiba) hiba = rendszerHiba();
   return hiba;
 }
@@ -124,48 +126,171 @@ keret kiirasKerete(const std::string& utvonal) {
   return lemezKeret(cel.parent_path().empty() ? fs::path(".") : cel.parent_path());
 }
 
+// A signal that ends the program while the new file is being written
+// removes it first: the file has a name nobody chose, which nobody would
+// clean up.
+namespace {
+
+constexpr int kJelzesek[] = {SIGINT, SIGTERM, SIGHUP};
+char gIdeiglenes[4096];
+
+extern "C" void ideiglenesTorol(int jelzes) {
+  ::unlink(gIdeiglenes);
+  std::signal(jelzes, SIG_DFL);
+  std::raise(jelzes);
+}
+
+void jelzesekre(const fs::path& ideiglenes) {
+  const std::string& s = ideiglenes.native();
+  if (s.size() >= sizeof gIdeiglenes) return;
+  std::memcpy(gIdeiglenes, s.c_str(), s.size() + 1);
+  for (const int j : kJelzesek) std::signal(j, ideiglenesTorol);
+}
+
+void jelzesekVissza() {
+  for (const int j : kJelzesek) std::signal(j, SIG_DFL);
+}
+
+}  // namespace
+
 // A regular file (or a new one) is written beside itself under another name
 // and renamed into place once every byte is out, so a failure never leaves
 // a half-written report. Devices, pipes and folders that take no new file
 // are written directly. A symbolic link keeps pointing where it did; the
 // file it points to is replaced.
-std::error_code jelentesIr(const std::string& utvonal, const std::string& parancs,
-                           const tablak& bemenet, const tabla& eredmeny) {
-  if (const auto leiro = leiroUtvonal(utvonal)) return leirora(*leiro, parancs, bemenet, eredmeny);
+jelentesIro::jelentesIro(const std::string& utvonal, const std::string& parancs,
+                         const tablak& bemenet)
+    : parancs_(parancs), bemenet_(bemenet) {
+  if ((leiro_ = leiroUtvonal(utvonal))) return;
   const fs::path eredeti(utvonal);
   std::error_code hiba;
-  const fs::path cel = celUtvonal(eredeti, hiba);
-  if (kulonleges(eredeti) || kulonleges(cel)) {
-    return kozvetlenulIr(eredeti, parancs, bemenet, eredmeny, true);
+  cel_ = celUtvonal(eredeti, hiba);
+  if (kulonleges(eredeti) || kulonleges(cel_)) {
+    kozvetlen_ = eredeti;
+    hozzafuz_ = true;
+    return;
   }
-  if (hiba) return kozvetlenulIr(eredeti, parancs, bemenet, eredmeny);
-  const fs::file_status allapot = fs::status(cel, hiba);
+  if (hiba) {
+    kozvetlen_ = eredeti;
+    return;
+  }
+  const fs::file_status allapot = fs::status(cel_, hiba);
   const bool letezik = fs::exists(allapot);
   if (letezik && !fs::is_regular_file(allapot)) {
-    return kozvetlenulIr(cel, parancs, bemenet, eredmeny);
+    kozvetlen_ = cel_;
+    return;
   }
   // A report we may not write stays as it is, although the folder would let
   // a new file take its place. Opening it for appending changes nothing.
   errno = 0;
-  if (letezik && !std::ofstream(cel, std::ios::app | std::ios::binary)) return rendszerHiba();
-  const std::optional<fs::path> ideiglenes = ideiglenesFajl(cel);
-  if (!ideiglenes) return kozvetlenulIr(cel, parancs, bemenet, eredmeny);
+  if (letezik && !std::ofstream(cel_, std::ios::app | std::ios::binary)) {
+    hiba_ = rendszerHiba();
+    return;
+  }
+  ideiglenes_ = ideiglenesFajl(cel_);
+  if (!ideiglenes_) {
+    kozvetlen_ = cel_;
+    return;
+  }
+  if (letezik) jogok_ = allapot.permissions();
+  jelzesekre(*ideiglenes_);
+  elejeIndit();
+}
+
+// The query and the input relations are written while the query is
+// evaluated, by a thread that walks copies of the relations of its own.
+void jelentesIro::elejeIndit() {
+  fajl_ = ::open(ideiglenes_->c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
+  if (fajl_ < 0) {
+    hiba_ = rendszerHiba();
+    return;
+  }
+  puffer_ = std::make_unique<leiroPuffer>(fajl_, true);
+  ki_ = std::make_unique<std::ostream>(puffer_.get());
+  for (const tabla& t : bemenet_) masolat_.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
   try {
-    hiba = kozvetlenulIr(*ideiglenes, parancs, bemenet, eredmeny, false, true);
+    szal_ = std::thread([this] { elejeIr(); });
+  } catch (const std::system_error&) {
+    // Written in befejez, before the result.
+  }
+}
+
+void jelentesIro::elejeIr() {
+  try {
+    elejeSiker_ = jelentesElejeKiir(parancs_, masolat_, *ki_, leall_, helyek_);
   } catch (...) {
-    // Running out of memory midway leaves no half-written file behind.
-    fs::remove(*ideiglenes, hiba);
-    throw;
+    // Out of memory, say: thrown again where the result is written.
+    elejeHiba_ = std::current_exception();
   }
-  if (!hiba && letezik) fs::permissions(*ideiglenes, allapot.permissions(), hiba);
-  if (!hiba) hiba = lemezre(*ideiglenes);
-  if (!hiba) fs::rename(*ideiglenes, cel, hiba);
-  if (hiba) {
+  elejeKesz_ = true;
+}
+
+jelentesIro::~jelentesIro() {
+  leall_ = true;
+  if (szal_.joinable()) szal_.join();
+  if (fajl_ >= 0) ::close(fajl_);
+  if (ideiglenes_) {
     std::error_code torles;
-    fs::remove(*ideiglenes, torles);
-    return hiba;
+    fs::remove(*ideiglenes_, torles);
+    jelzesekVissza();
   }
+}
+
+std::error_code jelentesIro::befejez(const tabla& eredmeny) {
+  if (hiba_) return hiba_;
+  if (leiro_) return leirora(*leiro_, parancs_, bemenet_, eredmeny);
+  if (!ideiglenes_) return kozvetlenulIr(kozvetlen_, parancs_, bemenet_, eredmeny, hozzafuz_);
+  if (szal_.joinable()) szal_.join();
+  if (!elejeKesz_) elejeIr();
+  if (elejeHiba_) std::rethrow_exception(elejeHiba_);
+  const tabla* const kozos = kozosBemenet(bemenet_, eredmeny);
+  const bool siker =
+      elejeSiker_ &&
+      (kozos == nullptr
+           ? eredmenyKiir(eredmeny, *ki_)
+           : atmasolva(eredmeny, helyek_[static_cast<std::size_t>(kozos - bemenet_.data())])) &&
+      puffer_->kiurit();
+  std::error_code hiba;
+  if (!siker) {
+    hiba = puffer_->hibaKod() ? puffer_->hibaKod() : std::make_error_code(std::errc::io_error);
+  }
+  const int fajl = std::exchange(fajl_, -1);
+  if (::close(fajl) != 0 && !hiba) hiba = rendszerHiba();
+  return hiba ? hiba : helyere();
+}
+
+// A result that keeps an input relation's rows: they are in the file
+// already, and are read back from it rather than worked out again.
+bool jelentesIro::atmasolva(const tabla& eredmeny, sorokHelye hely) {
+  kimenet fejlec(*ki_);
+  fejlecKiir(eredmeny, fejlec);
+  fejlec.ir('\n');
+  if (!fejlec.lezar()) return false;
+  const std::unique_ptr<char[]> puffer(new char[kMasolasiDarab]);
+  for (std::uint64_t kesz = 0; kesz < hely.hossz;) {
+    const std::size_t kell =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kMasolasiDarab, hely.hossz - kesz));
+    const ssize_t olvasott =
+        ::pread(fajl_, puffer.get(), kell, static_cast<off_t>(hely.eleje + kesz));
+    if (olvasott < 0 && errno == EINTR) continue;
+    if (olvasott <= 0) return false;
+    ki_->write(puffer.get(), olvasott);
+    kesz += static_cast<std::uint64_t>(olvasott);
+  }
+  *ki_ << '\n';
+  return static_cast<bool>(*ki_);
+}
+
+// The new file takes the report's name once it is on the disk.
+std::error_code jelentesIro::helyere() {
+  std::error_code hiba;
+  if (jogok_) fs::permissions(*ideiglenes_, *jogok_, hiba);
+  if (!hiba) hiba = lemezre(*ideiglenes_);
+  if (!hiba) fs::rename(*ideiglenes_, cel_, hiba);
+  if (hiba) return hiba;
+  ideiglenes_.reset();
+  jelzesekVissza();
   // The new name is an entry of the folder: it is on the disk with it.
-  lemezre(cel.parent_path().empty() ? fs::path(".") : cel.parent_path());
+  lemezre(cel_.parent_path().empty() ? fs::path(".") : cel_.parent_path());
   return {};
 }

@@ -40,10 +40,11 @@ int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak&
                        kiirasKerete(jelentesUtvonal));
   naplo n;
   if (k.fa || k.lepesek || k.dot) kiertekelo.naploz(n);
+  jelentesIro iro(jelentesUtvonal, parancs, bemenet);
   const futas f = kiertekel(kiertekelo, &olvaso, k.szigoru, k.csendes);
   std::cerr << f.elotte << std::flush;
   if (f.eredmeny == nullptr) return 1;
-  if (const std::error_code ok = jelentesIr(jelentesUtvonal, parancs, bemenet, *f.eredmeny)) {
+  if (const std::error_code ok = iro.befejez(*f.eredmeny)) {
     fajlHiba("Hibas kimeneti fajl!", jelentesUtvonal, ok);
     return 1;
   }

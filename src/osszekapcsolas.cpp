@@ -502,7 +502,19 @@ osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
     }
     feljegyez(a);
   });
+  if (feljegyzes_) elenged();
   return d;
+}
+
+// The rows found are read by number from now on: what the search read is
+// given back, so that writing the report reuses its memory.
+void osszekapcsolas::elenged() {
+  for (szint& sz : szintek_) {
+    sz.ertekek = {};
+    sz.jelErtekek = {};
+    sz.index.reset();
+    sz.jeloltek = {};
+  }
 }
 
 std::size_t osszekapcsolas::blokkMeret(std::size_t szelesseg) {

@@ -161,6 +161,7 @@ class osszekapcsolas {
   template <class S>
   adatsor osszerak(std::vector<std::string_view>& ide, adatsor elso, S sorszam) const;
   void feljegyez(const allapot& a);
+  void elenged();
   void feljegyzettBejar(const sorForras::sorFogado& f) const;
 
   std::vector<szint> szintek_;

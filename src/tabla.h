@@ -75,6 +75,20 @@ class adatsorTar {
   // The same rows without copying them, for a relation that keeps its
   // operand's rows as they are (a rename). Neither store may change after.
   adatsorTar megosztott() const { return adatsorTar(t_); }
+  // The same rows for another thread to walk while this store may be built
+  // (see tart): rows still to be made are made by a state of their own.
+  // REQUIRES: the store is not being built now, and the rows it is made from
+  // (a projection's, a product's) are not built while the copy is walked.
+  adatsorTar fuggetlen() const {
+    if (!t_->forras) return megosztott();
+    auto t = std::make_shared<tar>();
+    t->sorok = t_->sorok;
+    t->forras = t_->forras;
+    t->vetitesAlap = t_->vetitesAlap;
+    t->szorzatAlap = t_->szorzatAlap;
+    t->ertekek = t_->ertekek;
+    return adatsorTar(std::move(t));
+  }
   // True when `masik` is this store or shares its rows.
   bool kozos(const adatsorTar& masik) const { return t_ == masik.t_; }
 

@@ -161,6 +161,30 @@ too_large "$work/new.txt"
 [ -e "$work/new.txt" ] && fail "a new report that failed midway was left half-written"
 ls -A "$work" | grep -q 'relalg-' && fail "a temporary file was left behind"
 
+# The report's new file is started while the query is evaluated: a query
+# that fails, or a run ended by a signal meanwhile, leaves the old report
+# and no new file. The join below compares 8 billion triples and finds none.
+printf 'keep me\n' >"$work/old.txt"
+printf 'Q\n\nR(a int)\n1\n' >"$work/unknown.txt"
+"$relalg" "$work/unknown.txt" "$work/old.txt" 2>/dev/null && fail "an unknown relation did not fail"
+{
+  printf 'select(product(product(R,S),T),AND(LT(b,a),LT(a,c)))\n\nR(a int)\n'
+  seq 1 2000
+  printf '\nS(b int)\n'
+  seq 1 2000
+  printf '\nT(c int)\n'
+  seq 1 2000 | sed 's/.*/0/'
+} >"$work/slow.txt"
+for signal in INT TERM; do
+  "$relalg" "$work/slow.txt" "$work/old.txt" &
+  sleep 1
+  kill -s $signal $!
+  wait $!
+  [ $? -gt 128 ] || fail "SIG$signal did not end the run"
+done
+[ "$(cat "$work/old.txt")" = "keep me" ] || fail "a failed or ended run changed the report"
+ls -A "$work" | grep -q 'relalg-' && fail "a failed or ended run left its new file behind"
+
 # A read-only report is kept, although its folder would take a new file.
 # Root may write anything, so this runs as an unprivileged user where it can.
 as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "beolvasott.h"
 #include "parancsfd.h"
@@ -13,6 +15,37 @@ namespace {
 std::string jelentes(const beolvasott& b, const tabla& eredmeny) {
   std::ostringstream ki;
   EXPECT_TRUE(jelentesKiir(b.parancs, *b.tablak, eredmeny, ki));
+  return ki.str();
+}
+
+std::string blokk(const tabla& t) {
+  std::ostringstream ki;
+  kimenet k(ki);
+  tabla_kiir(t, k);
+  EXPECT_TRUE(k.lezar());
+  return ki.str();
+}
+
+// The report in two parts, the input relations written from copies of
+// their own as another thread would; each relation's rows must lie where
+// the first part says.
+std::string ketReszben(const beolvasott& b, const tabla& eredmeny) {
+  tablak masolat;
+  for (const tabla& t : *b.tablak) masolat.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
+  std::ostringstream ki;
+  std::vector<sorokHelye> helyek;
+  const std::atomic<bool> leall{false};
+  EXPECT_TRUE(jelentesElejeKiir(b.parancs, masolat, ki, leall, helyek));
+  const std::string eleje = ki.str();
+  EXPECT_EQ(helyek.size(), masolat.size());
+  for (std::size_t i = 0; i < helyek.size(); ++i) {
+    const std::string sajat = blokk(masolat[i]);
+    const std::size_t sorok = sajat.find('\n') + 1;
+    EXPECT_TRUE(eleje.substr(helyek[i].eleje, helyek[i].hossz) ==
+                sajat.substr(sorok, sajat.size() - sorok - 1))
+        << masolat[i].nev;
+  }
+  EXPECT_TRUE(eredmenyKiir(eredmeny, ki));
   return ki.str();
 }
 
@@ -37,6 +70,7 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
     for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.kesz()) << t.nev;
     const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
     const std::string elotte = jelentes(b, *eredmeny);
+    EXPECT_TRUE(ketReszben(b, *eredmeny) == elotte) << parancs;
     // Asking for a row by number keeps them all.
     const auto tart = [](const tabla& t) {
       if (!t.adatsorok.empty()) static_cast<void>(t.adatsorok[0]);
@@ -47,6 +81,15 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
     // Reports of megabytes: a failure names the query, not a diff.
     EXPECT_TRUE(jelentes(b, *eredmeny) == elotte) << parancs;
   }
+}
+
+// A writer asked to stop says it did not finish.
+TEST(JelentesElejeKiir, StopsWhenAsked) {
+  const beolvasott b("R\n\nR(a int)\n1\n2\n");
+  std::ostringstream ki;
+  std::vector<sorokHelye> helyek;
+  const std::atomic<bool> leall{true};
+  EXPECT_FALSE(jelentesElejeKiir(b.parancs, *b.tablak, ki, leall, helyek));
 }
 
 }  // namespace
