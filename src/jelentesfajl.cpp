@@ -1,6 +1,7 @@
 #include "jelentesfajl.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -132,23 +134,33 @@ keret kiirasKerete(const std::string& utvonal) {
 namespace {
 
 constexpr int kJelzesek[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction gElozo[std::size(kJelzesek)];
 char gIdeiglenes[4096];
 
 extern "C" void ideiglenesTorol(int jelzes) {
   ::unlink(gIdeiglenes);
-  std::signal(jelzes, SIG_DFL);
-  std::raise(jelzes);
+  ::signal(jelzes, SIG_DFL);
+  ::raise(jelzes);
 }
 
+// A signal the caller has the program ignore (nohup, a background job)
+// stays ignored.
 void jelzesekre(const fs::path& ideiglenes) {
   const std::string& s = ideiglenes.native();
   if (s.size() >= sizeof gIdeiglenes) return;
   std::memcpy(gIdeiglenes, s.c_str(), s.size() + 1);
-  for (const int j : kJelzesek) std::signal(j, ideiglenesTorol);
+  struct sigaction torol {};
+  torol.sa_handler = ideiglenesTorol;
+  sigemptyset(&torol.sa_mask);
+  for (std::size_t i = 0; i < std::size(kJelzesek); ++i) {
+    ::sigaction(kJelzesek[i], nullptr, &gElozo[i]);
+    if (gElozo[i].sa_handler != SIG_IGN) ::sigaction(kJelzesek[i], &torol, nullptr);
+  }
 }
 
 void jelzesekVissza() {
-  for (const int j : kJelzesek) std::signal(j, SIG_DFL);
+  for (std::size_t i = 0; i < std::size(kJelzesek); ++i)
+    ::sigaction(kJelzesek[i], &gElozo[i], nullptr);
 }
 
 }  // namespace

@@ -175,13 +175,26 @@ printf 'Q\n\nR(a int)\n1\n' >"$work/unknown.txt"
   printf '\nT(c int)\n'
   seq 1 2000 | sed 's/.*/0/'
 } >"$work/slow.txt"
-for signal in INT TERM; do
+# (A script's background job ignores SIGINT, so TERM and HUP stand for it.)
+for signal in TERM HUP; do
   "$relalg" "$work/slow.txt" "$work/old.txt" &
   sleep 1
   kill -s $signal $!
   wait $!
   [ $? -gt 128 ] || fail "SIG$signal did not end the run"
 done
+# A signal the caller has the program ignore (nohup, say) stays ignored.
+(
+  trap '' INT
+  "$relalg" "$work/slow.txt" "$work/old.txt" &
+  sleep 1
+  kill -s INT $!
+  sleep 0.5
+  kill -0 $! 2>/dev/null || fail "an ignored SIGINT ended the run"
+  kill -s TERM $!
+  wait $!
+  exit $failed
+) || failed=1
 [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a failed or ended run changed the report"
 ls -A "$work" | grep -q 'relalg-' && fail "a failed or ended run left its new file behind"
 
