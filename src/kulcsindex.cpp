@@ -2,26 +2,32 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "hasitas.h"
 
 std::uint64_t kulcsIndex::hasitas(std::string_view ertek) { return kever(ertekHasitas(ertek)); }
 
+// A value of kRovid bytes or fewer is its bytes; a longer one short of
+// kHosszu is its address, as its length is in the slot; a longer one still
+// is its number among hosszuak_.
 std::uint64_t kulcsIndex::tarolt(std::string_view ertek) {
+  if (ertek.size() <= kRovid) return rovidSzo(ertek);
+  if (ertek.size() < kHosszu) return reinterpret_cast<std::uintptr_t>(ertek.data());
+  hosszuak_.push_back(ertek);
+  return hosszuak_.size() - 1;
+}
+
+std::uint64_t kulcsIndex::rovidSzo(std::string_view ertek) {
   std::uint64_t szo = 0;
-  if (ertek.empty()) return szo;  // its data may be null
-  if (ertek.size() <= kRovid) {
-    std::memcpy(&szo, ertek.data(), ertek.size());
-  } else {
-    szo = reinterpret_cast<std::uintptr_t>(ertek.data());
-  }
+  if (!ertek.empty())
+    std::memcpy(&szo, ertek.data(), ertek.size());  // an empty one's data may be null
   return szo;
 }
 
-bool kulcsIndex::egyezik(const rekesz& r, std::uint32_t u, std::string_view ertek) {
-  if (r.ujjlenyomat != u || r.hossz != ertek.size()) return false;
-  if (ertek.size() <= kRovid) return r.ertek == tarolt(ertek);
+bool kulcsIndex::egyezik(const rekesz& r, std::uint32_t jegy, std::string_view ertek) const {
+  if (r.jegy != jegy) return false;
+  if (ertek.size() <= kRovid) return r.ertek == rovidSzo(ertek);
+  if (ertek.size() >= kHosszu) return hosszuak_[r.ertek] == ertek;
   return std::memcmp(reinterpret_cast<const char*>(r.ertek), ertek.data(), ertek.size()) == 0;
 }
 
@@ -41,29 +47,26 @@ kulcsIndex::kulcsIndex(std::size_t sorok) {
 }
 
 void kulcsIndex::hozzaad(std::uint32_t sor, std::string_view ertek, std::uint64_t h) {
-  // Slots are kept small for the cache: a value's length in 32 bits. A
-  // value of four gigabytes would hardly leave memory for the rest.
-  if (ertek.size() > kNincs) throw std::bad_alloc();
-  const std::uint32_t u = ujjlenyomat(h);
-  kovetkezo_[sor] = kNincs;
+  const std::uint32_t jegy = jegyzet(h, ertek);
   for (std::size_t i = elsoRekesz(h);; i = i + 1 == rekeszek_.size() ? 0 : i + 1) {
     rekesz& r = rekeszek_[i];
-    if (r.s.elso == kNincs) {
-      r = {tarolt(ertek), static_cast<std::uint32_t>(ertek.size()), u, {sor, sor}};
+    if (r.elso == kNincs) {
+      kovetkezo_[sor] = kNincs;
+      r = {tarolt(ertek), sor, jegy};
       return;
     }
-    if (egyezik(r, u, ertek)) {
-      kovetkezo_[r.s.utolso] = sor;
-      r.s.utolso = sor;
+    if (egyezik(r, jegy, ertek)) {
+      kovetkezo_[sor] = r.elso;
+      r.elso = sor;
       return;
     }
   }
 }
 
-kulcsIndex::sorok kulcsIndex::keres(std::string_view ertek, std::uint64_t h) const {
-  const std::uint32_t u = ujjlenyomat(h);
+std::uint32_t kulcsIndex::keres(std::string_view ertek, std::uint64_t h) const {
+  const std::uint32_t jegy = jegyzet(h, ertek);
   for (std::size_t i = elsoRekesz(h);; i = i + 1 == rekeszek_.size() ? 0 : i + 1) {
     const rekesz& r = rekeszek_[i];
-    if (r.s.elso == kNincs || egyezik(r, u, ertek)) return r.s;
+    if (r.elso == kNincs || egyezik(r, jegy, ertek)) return r.elso;
   }
 }

@@ -1,14 +1,16 @@
 // The rows of a factor of a join by the value of one of its columns, so
 // that the rows that match a value are found by lookup: each value leads to
 // its rows in ascending order. Open addressing with linear probing; a slot
-// keeps its value (a short one itself, a longer one's address), the high
-// half of the value's hash, and its first and last row, so that a lookup of
-// a short value reads nothing but the slot.
+// of 16 bytes keeps its value (a short one itself, a longer one's address),
+// part of the value's hash with its length, and its first row, so that a
+// lookup of a short value reads nothing but the slot.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "memoria.h"
 
@@ -29,33 +31,32 @@ class kulcsIndex {
   void elore(std::uint64_t h) const { ::elore(&rekeszek_[elsoRekesz(h)]); }
 
   // Adds row `sor`, whose value is `ertek` of hash `h`. REQUIRES: rows are
-  // added in ascending order; the value's text outlives the index. Throws
-  // std::bad_alloc for a value of four gigabytes or more.
+  // added in descending order; the value's text outlives the index.
   void hozzaad(std::uint32_t sor, std::string_view ertek, std::uint64_t h);
 
-  // The rows whose value is `ertek`: the first and the last, both kNincs
-  // when there is none. Those between follow from the first by kovetkezo.
-  struct sorok {
-    std::uint32_t elso = kNincs;
-    std::uint32_t utolso = kNincs;
-  };
-  sorok keres(std::string_view ertek) const { return keres(ertek, hasitas(ertek)); }
-  sorok keres(std::string_view ertek, std::uint64_t h) const;
-  // The next row with the value of row `sor`. REQUIRES: `sor` is not the last.
+  // The first row whose value is `ertek`, or kNincs. The others follow
+  // from it by kovetkezo.
+  std::uint32_t keres(std::string_view ertek) const { return keres(ertek, hasitas(ertek)); }
+  std::uint32_t keres(std::string_view ertek, std::uint64_t h) const;
+  // The next row with the value of row `sor`, or kNincs after the last.
   std::uint32_t kovetkezo(std::uint32_t sor) const { return kovetkezo_[sor]; }
 
  private:
   static constexpr std::size_t kRovid = sizeof(std::uint64_t);
+  // A length at or past this one is kept with the value, out of the slot.
+  static constexpr std::uint32_t kHosszu = 0xff;
   struct rekesz {
-    std::uint64_t ertek = 0;  // the bytes of a value of kRovid or fewer, a longer one's address
-    std::uint32_t hossz = 0;
-    std::uint32_t ujjlenyomat = 0;
-    sorok s;  // s.elso is kNincs in a free slot
+    std::uint64_t ertek = 0;      // the bytes of a value of kRovid or fewer, else see tarolt
+    std::uint32_t elso = kNincs;  // kNincs in a free slot
+    std::uint32_t jegy = 0;       // the hash's high bits, then the length (see jegyzet)
   };
-  static std::uint64_t tarolt(std::string_view ertek);
-
-  static std::uint32_t ujjlenyomat(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
-  static bool egyezik(const rekesz& r, std::uint32_t u, std::string_view ertek);
+  std::uint64_t tarolt(std::string_view ertek);
+  static std::uint64_t rovidSzo(std::string_view ertek);
+  static std::uint32_t jegyzet(std::uint64_t h, std::string_view ertek) {
+    const auto hossz = static_cast<std::uint32_t>(std::min<std::size_t>(ertek.size(), kHosszu));
+    return (static_cast<std::uint32_t>(h >> 32) & ~kHosszu) | hossz;
+  }
+  bool egyezik(const rekesz& r, std::uint32_t jegy, std::string_view ertek) const;
   static std::size_t rekeszSzam(std::size_t sorok);
   // The slot a hash leads to first: its low half scaled to the slots.
   std::size_t elsoRekesz(std::uint64_t h) const {
@@ -64,4 +65,5 @@ class kulcsIndex {
 
   nagyTomb<rekesz> rekeszek_;
   nagyTomb<std::uint32_t> kovetkezo_;
+  std::vector<std::string_view> hosszuak_;  // the values of kHosszu bytes or more
 };

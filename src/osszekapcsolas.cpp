@@ -252,7 +252,9 @@ void osszekapcsolas::epitSzint(szint& sz) const {
     sz.index->elore(v.hasitas);
   };
   allapot a = ujAllapot();
-  for (std::size_t i = 0; i < n; ++i) {
+  // An index takes its rows last first (see kulcsIndex::hozzaad).
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = sz.index ? n - 1 - k : k;
     kivesz(sz, sorok[i], a);
     jelol(sz, a);
     for (std::size_t m = 0; m < sz.jelek.size(); ++m) sz.jelErtekek[m][i] = a.jel[sz.jelek[m].jel];
@@ -279,7 +281,6 @@ osszekapcsolas::allapot osszekapcsolas::ujAllapot() const {
   a.jel.resize(jelSzam_);
   a.sor.resize(szintek_.size());
   a.poz.resize(szintek_.size());
-  a.utolso.resize(szintek_.size());
   return a;
 }
 
@@ -316,9 +317,8 @@ std::size_t osszekapcsolas::kezd(std::size_t melyseg, allapot& a) const {
   const szint& sz = szintek_[melyseg];
   if (sz.index) {
     // The second factor's rows were looked up with its first factor's row.
-    const kulcsIndex::sorok s = melyseg == 1 ? a.talalat : sz.index->keres(a.ertek[sz.probaErtek]);
-    a.utolso[melyseg] = s.utolso;
-    return s.elso == kulcsIndex::kNincs ? kNincs : s.elso;
+    const std::uint32_t s = melyseg == 1 ? a.talalat : sz.index->keres(a.ertek[sz.probaErtek]);
+    return s == kulcsIndex::kNincs ? kNincs : s;
   }
   if (!sz.sajat.empty()) {
     a.poz[melyseg] = 0;
@@ -331,7 +331,8 @@ std::size_t osszekapcsolas::tovabb(std::size_t melyseg, allapot& a) const {
   const szint& sz = szintek_[melyseg];
   const std::size_t sor = a.sor[melyseg];
   if (sz.index) {
-    return sor == a.utolso[melyseg] ? kNincs : sz.index->kovetkezo(static_cast<std::uint32_t>(sor));
+    const std::uint32_t k = sz.index->kovetkezo(static_cast<std::uint32_t>(sor));
+    return k == kulcsIndex::kNincs ? kNincs : k;
   }
   if (!sz.sajat.empty()) {
     const std::size_t poz = ++a.poz[melyseg];
@@ -365,12 +366,12 @@ void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   for (std::size_t r = 0; r < kotet.size(); ++r) {
     kotet[r].talalat =
         sz.index->keres(ertekei(r)[static_cast<std::ptrdiff_t>(proba)], kotet[r].hasitas);
-    if (kotet[r].talalat.elso == kulcsIndex::kNincs) continue;
-    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(&e[kotet[r].talalat.elso]);
+    if (kotet[r].talalat == kulcsIndex::kNincs) continue;
+    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(&e[kotet[r].talalat]);
   }
   for (const V& v : kotet) {
-    if (v.talalat.elso == kulcsIndex::kNincs) continue;
-    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(e[v.talalat.elso].data());
+    if (v.talalat == kulcsIndex::kNincs) continue;
+    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(e[v.talalat].data());
   }
   // A third factor found by lookup: its slots too, for the first rows found.
   if (szintek_.size() < 3 || !szintek_[2].index) return;
@@ -378,7 +379,7 @@ void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   const auto tartott = std::find_if(sz.tartott.begin(), sz.tartott.end(),
                                     [&](std::size_t k) { return sz.elsoErtek + k == harmadik; });
   for (std::size_t r = 0; r < kotet.size(); ++r) {
-    const std::uint32_t sor = kotet[r].talalat.elso;
+    const std::uint32_t sor = kotet[r].talalat;
     if (sor == kulcsIndex::kNincs) continue;
     std::string_view ertek = ertekei(r)[static_cast<std::ptrdiff_t>(proba)];  // the key
     if (harmadik < sz.elsoErtek) {
@@ -408,7 +409,7 @@ void osszekapcsolas::keres(F talalat) const {
     std::size_t elsoSzam;
     std::size_t darabok;
     std::uint64_t hasitas;
-    kulcsIndex::sorok talalat;
+    std::uint32_t talalat;
   };
   std::vector<varo> kotet;
   std::vector<std::string_view> darabok;
@@ -449,7 +450,7 @@ void osszekapcsolas::keres(F talalat) const {
       h = kulcsIndex::hasitas(a.ertek[szintek_[1].probaErtek]);
       index->elore(h);
     }
-    kotet.push_back({a.elsoSzam, sor.size(), h, {}});
+    kotet.push_back({a.elsoSzam, sor.size(), h, kulcsIndex::kNincs});
     darabok.insert(darabok.end(), sor.begin(), sor.end());
     const auto ertek0 = a.ertek.begin() + static_cast<std::ptrdiff_t>(sz0.elsoErtek);
     ertekek.insert(ertekek.end(), ertek0,

@@ -71,4 +71,34 @@ TEST(Osszekapcsolas, SameAsTheOperatorsDefinitionsOverProducts) {
   }
 }
 
+// Keys of every length the index keeps a different way (none, in the slot,
+// by address with the length in the slot, by address with the length
+// apart), equal and one byte apart, each twice: every row finds exactly the
+// rows of equal keys, in order.
+TEST(Osszekapcsolas, KeysOfEveryLength) {
+  std::vector<std::string> kulcsok;
+  for (const std::size_t hossz : {0, 1, 8, 9, 254, 255, 256, 300}) {
+    kulcsok.push_back(std::string(hossz, 'k'));
+    if (hossz > 0) kulcsok.push_back(std::string(hossz - 1, 'k') + "m");
+  }
+  std::string a = "A(x str, i int)\n";
+  std::string b = "B(y str, j int)\n";
+  for (int kor = 0; kor < 2; ++kor) {
+    for (std::size_t i = 0; i < kulcsok.size(); ++i) {
+      a += kulcsok[i] + "," + std::to_string(i) + "\n";
+      b += kulcsok[kulcsok.size() - 1 - i] + "," + std::to_string(i) + "\n";
+    }
+  }
+  const std::string relaciok = a + "\n" + b;
+  const beolvasott bemenet("A\n\n" + relaciok);
+  tabla vart = szorzatKezzel(*bemenet.tablak);
+  adatsorTar egyezok;
+  for (const adatsor sor : vart.adatsorok) {
+    if (*ertekBejaro(sor.subspan(0, 1)) == *ertekBejaro(sor.subspan(1, 1))) egyezok.push_back(sor);
+  }
+  vart.adatsorok = std::move(egyezok);
+  vart.nev = vart.nev.szoveg() + "EQ(x,y)";
+  EXPECT_EQ(futtat("select(product(A,B),EQ(x,y))\n\n" + relaciok), nyersen(vart));
+}
+
 }  // namespace
