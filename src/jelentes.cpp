@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "keret.h"
+#include "sormuveletek.h"
 #include "szoveg.h"
 
 namespace {
@@ -75,6 +77,71 @@ megirtSorok sorokSzovege(const adatsorTar& sorok) {
   return reszek;
 }
 
+// Adds a row's text, without its line feed, to `ide`.
+void sorSzovegHozza(adatsor sor, std::string& ide) {
+  const std::size_t eleje = ide.size();
+  ide.resize(eleje + sorLegfeljebb(sor));
+  mutatoIro iro{ide.data() + eleje};
+  sorKiir(sor, iro);
+  ide.resize(static_cast<std::size_t>(iro.hova - ide.data()) - 1);
+}
+
+// The text of each row of a relation, one after the other.
+struct sorSzovegek {
+  std::string szoveg;
+  std::vector<std::size_t> vegek;  // where each row's text ends
+
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t eleje = i == 0 ? 0 : vegek[i - 1];
+    return std::string_view(szoveg).substr(eleje, vegek[i] - eleje);
+  }
+};
+
+// The most text of a product's later factors that szorzatKiir holds.
+constexpr std::size_t kSzorzatSzoveg = std::size_t{32} << 20;
+
+// Every row of a product's later factors recurs in many of its rows: each
+// is worked out once, and a row of the product is its factors' texts
+// joined. Returns false, having written nothing, where those texts would
+// take more than kSzorzatSzoveg bytes.
+bool szorzatKiir(const adatsorTar::szorzat& s, kimenet& ki) {
+  std::vector<sorSzovegek> szovegek(s.size());
+  std::size_t osszes = 0;
+  for (std::size_t j = 1; j < s.size() && osszes <= kSzorzatSzoveg; ++j) {
+    sorSzovegek& t = szovegek[j];
+    s[j].sorok->bejar([&](adatsor sor) {
+      if (osszes > kSzorzatSzoveg) return;
+      const std::size_t elotte = t.szoveg.size();
+      sorSzovegHozza(sor, t.szoveg);
+      t.vegek.push_back(t.szoveg.size());
+      osszes += t.szoveg.size() - elotte;
+    });
+  }
+  if (osszes > kSzorzatSzoveg) return false;
+  std::string sor;                           // the product's row so far
+  std::vector<std::size_t> hossz(s.size());  // its text up to each factor's row
+  szorzatRendben(
+      s,
+      [&](adatsor elso) {
+        sor.clear();
+        sorSzovegHozza(elso, sor);
+        hossz[0] = sor.size();
+      },
+      [&](std::size_t j, std::size_t i) {
+        sor.resize(hossz[j - 1]);
+        // A row without values adds no text, and no comma either.
+        const std::string_view szoveg = szovegek[j][i];
+        if (!sor.empty() && !szoveg.empty()) sor += ',';
+        sor += szoveg;
+        hossz[j] = sor.size();
+      },
+      [&] {
+        ki.ir(sor);
+        ki.ir('\n');
+      });
+  return true;
+}
+
 // Thrown where a writer was asked to stop.
 struct megallitva {};
 
@@ -85,9 +152,10 @@ void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt,
   fejlecKiir(t, ki);
   ki.ir('\n');
   const std::uint64_t eleje = ki.irt();
+  const adatsorTar::szorzat* const szorzat = t.adatsorok.szorzatbol();
   if (megirt != nullptr) {
     for (const nagyTomb<char>& resz : *megirt) ki.ir({resz.data(), resz.size()});
-  } else {
+  } else if (szorzat == nullptr || leall != nullptr || !szorzatKiir(*szorzat, ki)) {
     t.adatsorok.bejar([&ki, leall](adatsor sor) {
       if (leall != nullptr && leall->load(std::memory_order_relaxed)) throw megallitva{};
       sorIr(sor, ki);

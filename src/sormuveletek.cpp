@@ -102,10 +102,6 @@ adatsorTar::szorzat tenyezok(const tabla& t) {
 }
 
 void szorzatBejar(const adatsorTar::szorzat& s, const sorForras::sorFogado& f) {
-  for (std::size_t j = 1; j < s.size(); ++j) {
-    if (s[j].sorok->empty()) return;
-  }
-  std::vector<std::size_t> hely(s.size());   // each factor's row
   std::vector<std::size_t> hossz(s.size());  // the pieces up to each factor's row
   std::vector<std::string_view> sor;
   const auto hozzaad = [&](std::size_t j, adatsor darabok) {
@@ -113,17 +109,9 @@ void szorzatBejar(const adatsorTar::szorzat& s, const sorForras::sorFogado& f) {
     adatsorOssze(sor, darabok);
     hossz[j] = sor.size();
   };
-  s[0].sorok->bejar([&](adatsor elso) {
-    hozzaad(0, elso);
-    for (std::size_t j = 1; j < s.size(); ++j) hozzaad(j, (*s[j].sorok)[hely[j] = 0]);
-    for (;;) {
-      f(sor);
-      std::size_t j = s.size() - 1;
-      for (; j > 0 && ++hely[j] == s[j].sorok->size(); --j) hely[j] = 0;
-      if (j == 0) return;
-      for (; j < s.size(); ++j) hozzaad(j, (*s[j].sorok)[hely[j]]);
-    }
-  });
+  szorzatRendben(
+      s, [&](adatsor elso) { hozzaad(0, elso); },
+      [&](std::size_t j, std::size_t i) { hozzaad(j, (*s[j].sorok)[i]); }, [&] { f(sor); });
 }
 
 namespace {

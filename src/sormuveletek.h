@@ -55,6 +55,29 @@ adatsorTar::szorzat tenyezok(const tabla& t);
 // rows are walked, the others' read by number.
 void szorzatBejar(const adatsorTar::szorzat& s, const sorForras::sorFogado& f);
 
+// The product's order for a maker of its rows: elso(row) for each row of
+// the first factor, then for each combination of the later factors' rows
+// sor(j, i) for the factors whose row changed, from the first that did, and
+// kesz() once the row is whole.
+template <class E, class S, class K>
+void szorzatRendben(const adatsorTar::szorzat& s, E elso, S sor, K kesz) {
+  for (std::size_t j = 1; j < s.size(); ++j) {
+    if (s[j].sorok->empty()) return;
+  }
+  std::vector<std::size_t> hely(s.size());  // each factor's row
+  s[0].sorok->bejar([&](adatsor e) {
+    elso(e);
+    for (std::size_t j = 1; j < s.size(); ++j) sor(j, hely[j] = 0);
+    for (;;) {
+      kesz();
+      std::size_t j = s.size() - 1;
+      for (; j > 0 && ++hely[j] == s[j].sorok->size(); --j) hely[j] = 0;
+      if (j == 0) return;
+      for (; j < s.size(); ++j) sor(j, hely[j]);
+    }
+  });
+}
+
 // Every row of a followed by every row of b, made as they are walked. The
 // rows of every factor but the first are held from the start, as each is
 // read many times.

@@ -83,6 +83,25 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   }
 }
 
+// A product is written from its factors' texts: the same bytes as its rows
+// written one by one, with factors of no columns, short and long rows and
+// empty factors among them.
+TEST(JelentesKiir, ProductsFromTheirFactorsTexts) {
+  const std::string fajl =
+      "R(a int, b str)\n1,x\n'2'\n0,,,\n-0,'a,b'\n\nS(c int)\n7\n''\n\nE(e int)\n";
+  for (const std::string parancs :
+       {"product(R,S)", "product(product(R,S),R)", "product(R,product(S,R))",
+        "product(project(R,zz),S)", "product(R,project(S,zz))", "product(R,E)", "product(E,R)",
+        "product(project(R,zz),project(S,zz))", "product(project(R,a),rename(S,T(x)))"}) {
+    const beolvasott b(parancs + "\n\n" + fajl);
+    const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
+    ASSERT_NE(eredmeny->adatsorok.szorzatbol(), nullptr) << parancs;
+    tabla egyenkent{eredmeny->nev, eredmeny->cimkek, {}};
+    eredmeny->adatsorok.bejar([&](adatsor sor) { egyenkent.adatsorok.push_back(sor); });
+    EXPECT_EQ(blokk(*eredmeny), blokk(egyenkent)) << parancs;
+  }
+}
+
 // A writer asked to stop says it did not finish.
 TEST(JelentesElejeKiir, StopsWhenAsked) {
   const beolvasott b("R\n\nR(a int)\n1\n2\n");
