@@ -25,7 +25,7 @@ std::uint64_t kulcsIndex::rovidSzo(std::string_view ertek) {
 }
 
 bool kulcsIndex::egyezik(const rekesz& r, std::uint32_t jegy, std::string_view ertek) const {
-  if (r.jegy != jegy) return false;
+  if ((r.jegy & ~kTobb) != jegy) return false;
   if (ertek.size() <= kRovid) return r.ertek == rovidSzo(ertek);
   if (ertek.size() >= kHosszu) return hosszuak_[r.ertek] == ertek;
   return std::memcmp(reinterpret_cast<const char*>(r.ertek), ertek.data(), ertek.size()) == 0;
@@ -58,15 +58,16 @@ void kulcsIndex::hozzaad(std::uint32_t sor, std::string_view ertek, std::uint64_
     if (egyezik(r, jegy, ertek)) {
       kovetkezo_[sor] = r.elso;
       r.elso = sor;
+      r.jegy |= kTobb;
       return;
     }
   }
 }
 
-std::uint32_t kulcsIndex::keres(std::string_view ertek, std::uint64_t h) const {
+kulcsIndex::sorok kulcsIndex::keres(std::string_view ertek, std::uint64_t h) const {
   const std::uint32_t jegy = jegyzet(h, ertek);
   for (std::size_t i = elsoRekesz(h);; i = i + 1 == rekeszek_.size() ? 0 : i + 1) {
     const rekesz& r = rekeszek_[i];
-    if (r.elso == kNincs || egyezik(r, jegy, ertek)) return r.elso;
+    if (r.elso == kNincs || egyezik(r, jegy, ertek)) return {r.elso, (r.jegy & kTobb) != 0};
   }
 }

@@ -34,10 +34,14 @@ class kulcsIndex {
   // added in descending order; the value's text outlives the index.
   void hozzaad(std::uint32_t sor, std::string_view ertek, std::uint64_t h);
 
-  // The first row whose value is `ertek`, or kNincs. The others follow
-  // from it by kovetkezo.
-  std::uint32_t keres(std::string_view ertek) const { return keres(ertek, hasitas(ertek)); }
-  std::uint32_t keres(std::string_view ertek, std::uint64_t h) const;
+  // The rows whose value is `ertek`: the first, or kNincs, and whether more
+  // follow it (by kovetkezo), which a lookup knows without reading them.
+  struct sorok {
+    std::uint32_t elso = kNincs;
+    bool tobb = false;
+  };
+  sorok keres(std::string_view ertek) const { return keres(ertek, hasitas(ertek)); }
+  sorok keres(std::string_view ertek, std::uint64_t h) const;
   // The next row with the value of row `sor`, or kNincs after the last.
   std::uint32_t kovetkezo(std::uint32_t sor) const { return kovetkezo_[sor]; }
 
@@ -45,16 +49,17 @@ class kulcsIndex {
   static constexpr std::size_t kRovid = sizeof(std::uint64_t);
   // A length at or past this one is kept with the value, out of the slot.
   static constexpr std::uint32_t kHosszu = 0xff;
+  static constexpr std::uint32_t kTobb = 0x100;  // the value has more than one row
   struct rekesz {
     std::uint64_t ertek = 0;      // the bytes of a value of kRovid or fewer, else see tarolt
     std::uint32_t elso = kNincs;  // kNincs in a free slot
-    std::uint32_t jegy = 0;       // the hash's high bits, then the length (see jegyzet)
+    std::uint32_t jegy = 0;       // the hash's high bits, kTobb and the length (see jegyzet)
   };
   std::uint64_t tarolt(std::string_view ertek);
   static std::uint64_t rovidSzo(std::string_view ertek);
   static std::uint32_t jegyzet(std::uint64_t h, std::string_view ertek) {
     const auto hossz = static_cast<std::uint32_t>(std::min<std::size_t>(ertek.size(), kHosszu));
-    return (static_cast<std::uint32_t>(h >> 32) & ~kHosszu) | hossz;
+    return (static_cast<std::uint32_t>(h >> 32) & ~(kTobb | kHosszu)) | hossz;
   }
   bool egyezik(const rekesz& r, std::uint32_t jegy, std::string_view ertek) const;
   static std::size_t rekeszSzam(std::size_t sorok);

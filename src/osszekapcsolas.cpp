@@ -281,6 +281,7 @@ osszekapcsolas::allapot osszekapcsolas::ujAllapot() const {
   a.jel.resize(jelSzam_);
   a.sor.resize(szintek_.size());
   a.poz.resize(szintek_.size());
+  a.tobb.resize(szintek_.size());
   return a;
 }
 
@@ -317,8 +318,9 @@ std::size_t osszekapcsolas::kezd(std::size_t melyseg, allapot& a) const {
   const szint& sz = szintek_[melyseg];
   if (sz.index) {
     // The second factor's rows were looked up with its first factor's row.
-    const std::uint32_t s = melyseg == 1 ? a.talalat : sz.index->keres(a.ertek[sz.probaErtek]);
-    return s == kulcsIndex::kNincs ? kNincs : s;
+    const kulcsIndex::sorok s = melyseg == 1 ? a.talalat : sz.index->keres(a.ertek[sz.probaErtek]);
+    a.tobb[melyseg] = s.tobb ? 1 : 0;
+    return s.elso == kulcsIndex::kNincs ? kNincs : s.elso;
   }
   if (!sz.sajat.empty()) {
     a.poz[melyseg] = 0;
@@ -331,6 +333,7 @@ std::size_t osszekapcsolas::tovabb(std::size_t melyseg, allapot& a) const {
   const szint& sz = szintek_[melyseg];
   const std::size_t sor = a.sor[melyseg];
   if (sz.index) {
+    if (a.tobb[melyseg] == 0) return kNincs;
     const std::uint32_t k = sz.index->kovetkezo(static_cast<std::uint32_t>(sor));
     return k == kulcsIndex::kNincs ? kNincs : k;
   }
@@ -366,12 +369,12 @@ void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   for (std::size_t r = 0; r < kotet.size(); ++r) {
     kotet[r].talalat =
         sz.index->keres(ertekei(r)[static_cast<std::ptrdiff_t>(proba)], kotet[r].hasitas);
-    if (kotet[r].talalat == kulcsIndex::kNincs) continue;
-    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(&e[kotet[r].talalat]);
+    if (kotet[r].talalat.elso == kulcsIndex::kNincs) continue;
+    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(&e[kotet[r].talalat.elso]);
   }
   for (const V& v : kotet) {
-    if (v.talalat == kulcsIndex::kNincs) continue;
-    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(e[v.talalat].data());
+    if (v.talalat.elso == kulcsIndex::kNincs) continue;
+    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(e[v.talalat.elso].data());
   }
   // A third factor found by lookup: its slots too, for the first rows found.
   if (szintek_.size() < 3 || !szintek_[2].index) return;
@@ -379,7 +382,7 @@ void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   const auto tartott = std::find_if(sz.tartott.begin(), sz.tartott.end(),
                                     [&](std::size_t k) { return sz.elsoErtek + k == harmadik; });
   for (std::size_t r = 0; r < kotet.size(); ++r) {
-    const std::uint32_t sor = kotet[r].talalat;
+    const std::uint32_t sor = kotet[r].talalat.elso;
     if (sor == kulcsIndex::kNincs) continue;
     std::string_view ertek = ertekei(r)[static_cast<std::ptrdiff_t>(proba)];  // the key
     if (harmadik < sz.elsoErtek) {
@@ -409,7 +412,7 @@ void osszekapcsolas::keres(F talalat) const {
     std::size_t elsoSzam;
     std::size_t darabok;
     std::uint64_t hasitas;
-    std::uint32_t talalat;
+    kulcsIndex::sorok talalat;
   };
   std::vector<varo> kotet;
   std::vector<std::string_view> darabok;
@@ -450,7 +453,7 @@ void osszekapcsolas::keres(F talalat) const {
       h = kulcsIndex::hasitas(a.ertek[szintek_[1].probaErtek]);
       index->elore(h);
     }
-    kotet.push_back({a.elsoSzam, sor.size(), h, kulcsIndex::kNincs});
+    kotet.push_back({a.elsoSzam, sor.size(), h, {}});
     darabok.insert(darabok.end(), sor.begin(), sor.end());
     const auto ertek0 = a.ertek.begin() + static_cast<std::ptrdiff_t>(sz0.elsoErtek);
     ertekek.insert(ertekek.end(), ertek0,

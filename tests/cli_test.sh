@@ -234,7 +234,10 @@ cmp -s "$work/want.txt" "$work/self.txt" || fail "input as its own report differ
 if strace -o /dev/null true 2>/dev/null; then
   # The leak checker cannot work under ptrace and writes its own complaint.
   ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=write,writev -o "$work/trace" "$relalg" "$work/rows.txt" "$work/rows.out"
-  writes=$(grep -c -E '(write|writev)\(' "$work/trace")
+  # Only the report's descriptor counts: the sanitizers' threads write too.
+  fd=$(grep -o -m 1 -E 'write\([0-9]+, "R\\n\\nR\(a int\)' "$work/trace" | grep -o -E '[0-9]+' | head -n 1)
+  [ -n "$fd" ] || fail "no write of the report was traced"
+  writes=$(grep -c -E "(write|writev)\(${fd:-none}," "$work/trace")
   [ "$writes" -lt 20 ] || fail "$writes write calls for a report of 200,000 lines"
 fi
 
