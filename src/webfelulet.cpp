@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <new>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 
 #include "filestringbe.h"
 #include "futas.h"
@@ -19,6 +21,27 @@ const keret kBongeszoKeret{std::size_t{512} << 20, "a bongeszo kerete"};
 
 // The rows of a node the page shows when it is clicked.
 constexpr std::size_t kMintaSorok = 100;
+
+// A stream into a string the caller has room in: the report is made where
+// the page takes it from, not in a stream's buffer and copied after.
+class szovegbe : public std::streambuf {
+ public:
+  explicit szovegbe(std::string& ide) : ide_(ide) {}
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    ide_.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof()))
+      ide_.push_back(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  std::string& ide_;
+};
 
 // Runs of bytes that need no escape are copied whole.
 void jsonSzoveg(std::string& ki, std::string_view szoveg) {
@@ -122,11 +145,15 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
   naplo n;
   kiertekelo.naploz(n);
   futas f;
-  std::ostringstream jelentes, nezetek;
+  std::string jelentes;
+  std::ostringstream nezetek;
   try {
     f = kiertekel(kiertekelo, &olvaso, k.szigoru, k.csendes);
     if (f.eredmeny != nullptr) {
-      jelentesKiir(parancs, tablak, *f.eredmeny, jelentes);
+      jelentes.reserve(jelentesLegalabb(parancs, tablak, *f.eredmeny));
+      szovegbe puffer(jelentes);
+      std::ostream ki(&puffer);
+      jelentesKiir(parancs, tablak, *f.eredmeny, ki);
       if (k.fa) faKiir(n, nezetek);
       if (k.lepesek) lepesekKiir(n, k.sorok, nezetek);
       if (k.dot) dotKiir(n, nezetek);
@@ -134,6 +161,7 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
   } catch (const std::bad_alloc&) {
     f = {};
     f.elotte = "Keves a memoria!\n";
+    jelentes = std::string();  // a failed run has no report, not half of one
   }
   std::string ki = "{\"kilepes\":";
   ki += f.eredmeny == nullptr ? "1" : "0";
@@ -153,5 +181,5 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
     ki += "null";
   }
   ki += '}';
-  return {std::move(ki), std::move(jelentes).str()};
+  return {std::move(ki), std::move(jelentes)};
 }

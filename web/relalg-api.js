@@ -16,16 +16,40 @@ globalThis.relalg = (() => {
   let worker = null;
   let kovetkezo = 1;
   const varakozok = new Map();
+  // The buffers the worker handed back: the last report's and the last
+  // input's, for the next run (see worker.js).
+  let tartalek = null;
+  let bemenetTartalek = null;
 
   function ujWorker() {
     const forras = new Blob([RELALG_WORKER], { type: "text/javascript" });
     worker = new Worker(URL.createObjectURL(forras));
     worker.onmessage = (e) => {
-      const v = varakozok.get(e.data.id);
-      varakozok.delete(e.data.id);
-      if (v) v.resolve(eredmeny(e.data.valasz, new TextDecoder().decode(e.data.jelentes)));
+      const { id, valasz, jelentes, hossz, bemenet } = e.data;
+      bemenetTartalek = bemenet;
+      const v = varakozok.get(id);
+      varakozok.delete(id);
+      const szoveg = new TextDecoder().decode(new Uint8Array(jelentes, 0, hossz));
+      tartalek = tarthato(jelentes, hossz) ? jelentes : null;
+      if (v) v.resolve(eredmeny(valasz, szoveg));
     };
     worker.onerror = (e) => leallit(new Error(e.message || "A kiertekeles hibaval leallt."));
+  }
+
+  // A buffer is kept for the next run while it is not much larger than
+  // what it carried: one large run does not hold its memory for good.
+  function tarthato(puffer, hossz) {
+    return puffer.byteLength <= 4 * hossz + (1 << 20);
+  }
+
+  // The input as UTF-8, which takes at most three bytes for each UTF-16 unit.
+  function kodol(szoveg) {
+    const kell = 3 * szoveg.length;
+    let bemenet = bemenetTartalek;
+    bemenetTartalek = null;
+    if (!bemenet || bemenet.byteLength < kell || !tarthato(bemenet, kell)) bemenet = new ArrayBuffer(kell);
+    const { written } = new TextEncoder().encodeInto(szoveg, new Uint8Array(bemenet));
+    return { bemenet, bemenetHossz: written };
   }
 
   function kapcsolok(options) {
@@ -63,7 +87,11 @@ globalThis.relalg = (() => {
       const id = kovetkezo++;
       return new Promise((resolve, reject) => {
         varakozok.set(id, { resolve, reject });
-        worker.postMessage({ id, szoveg: String(inputText), kapcsolok: kapcsolok(options) });
+        const { bemenet, bemenetHossz } = kodol(String(inputText));
+        const puffer = tartalek;
+        tartalek = null;
+        worker.postMessage({ id, bemenet, bemenetHossz, kapcsolok: kapcsolok(options), puffer },
+                           puffer ? [bemenet, puffer] : [bemenet]);
       });
     },
     stop() {

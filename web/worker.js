@@ -1,22 +1,28 @@
 // The worker: evaluates one input file at a time in the WebAssembly module,
-// so that a long run never freezes the page. Message in: {id, szoveg,
-// kapcsolok}; message out: {id, valasz, jelentes}, the run's JSON answer
-// parsed and the report's bytes, handed over without a copy.
+// so that a long run never freezes the page. Message in: {id, bemenet,
+// bemenetHossz, kapcsolok, puffer}, the input file's UTF-8 the first
+// `bemenetHossz` bytes of the buffer `bemenet`; message out: {id, valasz,
+// jelentes, hossz, bemenet}, the run's JSON answer parsed, the report's
+// bytes the first `hossz` of the buffer `jelentes`, and the input's buffer
+// back. Buffers go both ways without a copy, and each side hands the other
+// its buffers back for the next run: memory the browser has given before
+// costs less than new memory. `puffer` is an earlier report's buffer.
 const modulKesz = relalgModul();
 
 onmessage = async (e) => {
-  const { id, szoveg, kapcsolok } = e.data;
+  const { id, bemenet, bemenetHossz, kapcsolok, puffer } = e.data;
   const m = await modulKesz;
-  // UTF-8 takes at most three bytes for each UTF-16 unit.
-  const bemenet = m._malloc(3 * szoveg.length + 1);
-  const { written } = new TextEncoder().encodeInto(szoveg, m.HEAPU8.subarray(bemenet));
+  const b = m._malloc(bemenetHossz + 1);
+  m.HEAPU8.set(new Uint8Array(bemenet, 0, bemenetHossz), b);
   const kapcsoloBajtok = new TextEncoder().encode(kapcsolok.join("\n") + "\0");
   const k = m._malloc(kapcsoloBajtok.length);
   m.HEAPU8.set(kapcsoloBajtok, k);
-  const valasz = JSON.parse(m.UTF8ToString(m._relalg_futtat(bemenet, written, k)));
-  m._free(bemenet);
+  const valasz = JSON.parse(m.UTF8ToString(m._relalg_futtat(b, bemenetHossz, k)));
+  m._free(b);
   m._free(k);
   const p = m._relalg_jelentes();
-  const jelentes = m.HEAPU8.slice(p, p + m._relalg_jelentes_hossz()).buffer;
-  postMessage({ id, valasz, jelentes }, [jelentes]);
+  const hossz = m._relalg_jelentes_hossz();
+  const jelentes = puffer && puffer.byteLength >= hossz ? puffer : new ArrayBuffer(hossz);
+  new Uint8Array(jelentes, 0, hossz).set(m.HEAPU8.subarray(p, p + hossz));
+  postMessage({ id, valasz, jelentes, hossz, bemenet }, [jelentes, bemenet]);
 };
