@@ -115,24 +115,9 @@ fs::path celUtvonal(const fs::path& eredeti, std::error_code& hiba) {
   return fs::is_symlink(allapot) ? fs::weakly_canonical(eredeti, hiba) : eredeti;
 }
 
-}  // namespace
-
-keret kiirasKerete(const std::string& utvonal) {
-  if (leiroUtvonal(utvonal)) return {};
-  const fs::path eredeti(utvonal);
-  std::error_code hiba;
-  const fs::path cel = celUtvonal(eredeti, hiba);
-  if (hiba || kulonleges(eredeti) || kulonleges(cel)) return {};
-  const fs::file_status allapot = fs::status(cel, hiba);
-  if (fs::exists(allapot) && !fs::is_regular_file(allapot)) return {};
-  return lemezKeret(cel.parent_path().empty() ? fs::path(".") : cel.parent_path());
-}
-
 // A signal that ends the program while the new file is being written
 // removes it first: the file has a name nobody chose, which nobody would
 // clean up.
-namespace {
-
 constexpr int kJelzesek[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction gElozo[std::size(kJelzesek)];
 char gIdeiglenes[4096];
@@ -164,6 +149,17 @@ void jelzesekVissza() {
 }
 
 }  // namespace
+
+keret kiirasKerete(const std::string& utvonal) {
+  if (leiroUtvonal(utvonal)) return {};
+  const fs::path eredeti(utvonal);
+  std::error_code hiba;
+  const fs::path cel = celUtvonal(eredeti, hiba);
+  if (hiba || kulonleges(eredeti) || kulonleges(cel)) return {};
+  const fs::file_status allapot = fs::status(cel, hiba);
+  if (fs::exists(allapot) && !fs::is_regular_file(allapot)) return {};
+  return lemezKeret(cel.parent_path().empty() ? fs::path(".") : cel.parent_path());
+}
 
 // A regular file (or a new one) is written beside itself under another name
 // and renamed into place once every byte is out, so a failure never leaves

@@ -107,13 +107,12 @@ class osszekapcsolas {
   struct allapot {
     std::vector<std::string_view> ertek;  // by slot
     std::vector<std::uint8_t> jel;
-    std::vector<std::size_t> sor;  // the row chosen at each depth
-    std::vector<std::size_t> poz;  // its place among the depth's rows to try
-    std::vector<std::uint8_t>
-        tobb;                   // whether an index lookup found more than one row at each depth
-    adatsor elso;               // the first factor's row
-    std::size_t elsoSzam = 0;   // its number, from 0
-    kulcsIndex::sorok talalat;  // the second factor's rows it looked up
+    std::vector<std::size_t> sor;    // the row chosen at each depth
+    std::vector<std::size_t> poz;    // its place among the depth's rows to try
+    std::vector<std::uint8_t> tobb;  // by depth: an index lookup found more than one row
+    adatsor elso;                    // the first factor's row
+    std::size_t elsoSzam = 0;        // its number, from 0
+    kulcsIndex::sorok talalat;       // the second factor's rows it looked up
     std::vector<std::string_view> darabok;
   };
 
