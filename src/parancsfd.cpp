@@ -7,6 +7,7 @@
 #include "feltetelek.h"
 #include "hiba.h"
 #include "jelentes.h"
+#include "sorjelolo.h"
 #include "sormuveletek.h"
 #include "szoveg.h"
 
@@ -369,18 +370,20 @@ parancsfd::kivalasztasPtr parancsfd::select_kif_ert(const tabla& r, std::string_
       eredmeny = (this->*l->kot)(r1, r2);
       eredmeny->helye(f.szoveg);
       if (naplo_ != nullptr)
-        feltetelek_.push_back({f.szoveg, std::string(h.kulcsszo), {h.elso, h.masodik}});
+        feltetelek_.push_back(
+            {f.szoveg, std::string(h.kulcsszo), {h.elso, h.masodik}, eredmeny, f.negalt});
     } else if (l->hasonlit != nullptr) {
       keret_.foglal(parancs_, f.szoveg, 0, l->hasonlitasNev(r.nev, h.elso, h.masodik).size());
       eredmeny = (this->*l->hasonlit)(h.elso, h.masodik, r);
       eredmeny->helye(f.szoveg);
-      if (naplo_ != nullptr) feltetelek_.push_back({f.szoveg, std::string(f.szoveg), {}});
+      if (naplo_ != nullptr) hasonlitasFelvesz(f.szoveg, h, r, f.negalt ? nullptr : eredmeny);
     } else if (!megvan(h.belso, !f.negalt)) {  // NOT
       verem.push_back({h.belso, !f.negalt, f.melyseg + 1});
       continue;
     } else {
       eredmeny = kivesz(h.belso, !f.negalt);
-      if (naplo_ != nullptr) feltetelek_.push_back({f.szoveg, std::string(h.kulcsszo), {h.belso}});
+      if (naplo_ != nullptr)
+        feltetelek_.push_back({f.szoveg, std::string(h.kulcsszo), {h.belso}, eredmeny, f.negalt});
     }
     kesz.emplace(feltetelKulcs{kulcs(f.szoveg), f.negalt}, std::move(eredmeny));
     verem.pop_back();
@@ -555,11 +558,35 @@ void parancsfd::felvesz(std::string_view szoveg, const hivas& h, const muvelet* 
   csomopontok_[kulcs(szoveg)] = naplo_->felvesz(std::move(c), t);
 }
 
+// A comparison inside a negation was evaluated as its opposite: what it
+// selects itself is made for the record, from the same columns.
+void parancsfd::hasonlitasFelvesz(std::string_view szoveg, const hivas& h, const tabla& r,
+                                  kivalasztasPtr k) {
+  if (k == nullptr) {
+    k = (this->*feltetelKeres(h.kulcsszo)->hasonlit)(h.elso, h.masodik, r);
+    k->helye(szoveg);
+  }
+  feltetelek_.push_back({szoveg, std::string(szoveg), {}, std::move(k), false});
+}
+
 // The conditions of the select just evaluated over r, operands before the
 // condition that holds them. The whole condition selects the select's
-// result; any other one is evaluated on its own when a view asks for it.
+// result; the others are counted together in one walk over r when a view
+// first asks for one, and those that keep r's order find their rows by
+// testing r's. The rest, and every condition over a product (whose
+// equalities find rows by lookup), are evaluated on their own.
 void parancsfd::feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg,
                                   const tablaPtr& eredmeny) {
+  std::vector<kivalasztasPtr> tesztelve;                        // the conditions counted together
+  constexpr std::size_t kKulon = static_cast<std::size_t>(-1);  // evaluated on its own
+  std::vector<std::size_t> hanyadik(feltetelek_.size(), kKulon);
+  for (std::size_t i = 0; i + 1 < feltetelek_.size(); ++i) {
+    const feltetelDarab& d = feltetelek_[i];
+    if (r->adatsorok.szorzatbol() != nullptr || d.tagadva || !d.k->sorrendben()) continue;
+    hanyadik[i] = tesztelve.size();
+    tesztelve.push_back(d.k);
+  }
+  const auto szamlalo = std::make_shared<feltetelSzamlalo>(r, tesztelve);
   std::map<darabKulcs, std::size_t> szamok;
   for (std::size_t i = 0; i < feltetelek_.size(); ++i) {
     feltetelDarab& d = feltetelek_[i];
@@ -574,6 +601,13 @@ void parancsfd::feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg,
       continue;
     }
     const std::string_view szoveg = d.szoveg;
+    if (hanyadik[i] != kKulon) {
+      szamok[kulcs(d.szoveg)] =
+          naplo_->felvesz(std::move(c), [r, szamlalo, j = hanyadik[i], k = d.k] {
+            return kivalogatva(r, k, szamlalo->darab(j));
+          });
+      continue;
+    }
     szamok[kulcs(d.szoveg)] = naplo_->felvesz(
         std::move(c), [this, r, szoveg, melyseg] { return select_v(*r, szoveg, melyseg); });
   }

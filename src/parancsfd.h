@@ -168,6 +168,7 @@ class parancsfd {
   // Records a piece evaluated to `t` (and a select's conditions).
   void felvesz(std::string_view szoveg, const hivas& h, const muvelet* m, const tablaPtr& t,
                std::size_t melyseg);
+  void hasonlitasFelvesz(std::string_view szoveg, const hivas& h, const tabla& r, kivalasztasPtr k);
   void feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg, const tablaPtr& eredmeny);
 
   // Warnings of the query's shape, of one call, and of one name.
@@ -201,6 +202,10 @@ class parancsfd {
     std::string_view szoveg;
     std::string cimke;
     std::vector<std::string_view> operandusok;
+    // What it selects: the rows `k` keeps, or with `tagadva` those it leaves
+    // (a condition inside a negation is evaluated as its opposite).
+    kivalasztasPtr k;
+    bool tagadva = false;
   };
   std::vector<feltetelDarab> feltetelek_;
   std::optional<std::pair<const tabla*, szorzatAlak>> alak_;  // of the select's relation

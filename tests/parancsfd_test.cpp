@@ -376,6 +376,35 @@ TEST(SelectV, SameAsTheOperatorsDefinitionsOnRandomConditions) {
   }
 }
 
+// The record counts the conditions inside a select together and finds the
+// rows of some by testing the select's: each must still be the select of
+// that condition alone, name, rows and order. Over R, whose rows are one
+// piece each, and over a projection of it, whose rows are a piece a value.
+TEST(Naplo, EveryConditionIsItsOwnSelect) {
+  feltetelProba proba(1215);
+  for (int kor = 0; kor < 1000; ++kor) {
+    const std::string relacio = proba.relacio();
+    const beolvasott b("R\n\n" + relacio);
+    tabla vart;
+    const std::string feltetel = proba.feltetel(2 + kor % 5, b.tablak->at(0), vart);
+    const std::string r = kor % 2 == 0 ? "R" : "project(R,a,b,c,d)";
+    const beolvasott futas("select(" + r + "," + feltetel + ")\n\n" + relacio);
+    parancsfd kiertekelo(*futas.tablak, futas.parancs);
+    naplo n;
+    kiertekelo.naploz(n);
+    kiertekelo.start();
+    for (std::size_t i = 0; i < n.size(); ++i) {
+      if (n[i].tipus != csomopont::fajta::feltetel) continue;
+      const beolvasott egyedul("select(" + r + "," + std::string(n[i].szoveg) + ")\n\n" + relacio);
+      const tabla* t = n.eredmeny(i);
+      ASSERT_NE(t, nullptr) << feltetel;
+      ASSERT_EQ(nyersen(*t), nyersen(*parancsfd(*egyedul.tablak, egyedul.parancs).start()))
+          << n[i].szoveg << " in " << feltetel << "\n"
+          << szovegkent(b.tablak->at(0));
+    }
+  }
+}
+
 TEST(Parancsfd, LeavesTheInputRelationsAsTheyWere) {
   const beolvasott b("project(rename(select(product(R,R),NOT(OR(EQ(a,b),LT(a,b)))),T(x)),x)\n\n" +
                      kR.substr(0, kR.find('\n') + 1) + "1,2,x,y\n2,1,y,x\n");

@@ -1,0 +1,68 @@
+// The conditions inside a select, for the views: each is a relation of its
+// own, and a view asks for all of them. A condition's rows are the rows of
+// r it marks (see kivalasztas.h), so one walk over r marks every row by all
+// of them and counts what each keeps, and the rows of one that keeps them
+// in r's order are found again, only when walked, by testing r's rows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "kivalasztas.h"
+#include "tabla.h"
+
+// Marks a row by several conditions at once: one walk along the row takes
+// every value they compare.
+class sorJelolo {
+ public:
+  explicit sorJelolo(const std::vector<kivalasztas::ptr>& feltetelek);
+
+  // REQUIRES: the row holds every position the conditions compare.
+  void jelol(adatsor sor);
+  // After jelol: whether condition i keeps the row.
+  bool tart(std::size_t i) const { return jelek_[gyokerek_[i]] != 0; }
+
+ private:
+  // A node of the conditions, operands before the nodes that hold them: a
+  // comparison of two values (by their place in `ertekek_`) or AND / OR of
+  // two earlier nodes.
+  struct csucs {
+    const kivalasztas* k;
+    std::size_t bal = 0;
+    std::size_t jobb = 0;
+  };
+  std::size_t felvesz(const kivalasztas* gyoker, std::map<const kivalasztas*, std::size_t>& hol);
+
+  std::vector<csucs> csucsok_;
+  std::vector<std::size_t> gyokerek_;      // each condition's node
+  std::vector<std::size_t> helyek_;        // the positions compared, ascending
+  std::vector<std::string_view> ertekek_;  // the row's values there
+  std::vector<std::uint8_t> jelek_;        // by node
+};
+
+// How many rows and pieces each of several conditions over r keeps,
+// counted in one walk over r at the first question.
+class feltetelSzamlalo {
+ public:
+  struct darabszam {
+    std::size_t sorok = 0;
+    std::size_t darabok = 0;
+  };
+
+  feltetelSzamlalo(tablaPtr r, std::vector<kivalasztas::ptr> feltetelek);
+
+  darabszam darab(std::size_t i);
+
+ private:
+  tablaPtr r_;
+  std::vector<kivalasztas::ptr> feltetelek_;
+  std::vector<darabszam> darabok_;  // empty until r is walked
+};
+
+// The rows of r that `k` keeps, in r's order, found whenever they are
+// walked. REQUIRES: k keeps its rows in r's order (kivalasztas::sorrendben),
+// and keeps `db` of them.
+tablaPtr kivalogatva(tablaPtr r, kivalasztas::ptr k, feltetelSzamlalo::darabszam db);
