@@ -70,6 +70,20 @@ class ertekBejaro {
   bool vesszoVolt_ = false;  // the current value ended at a comma of its piece
 };
 
+// A row of the file is one piece, its line. REQUIRES: `sor` outlives the row.
+inline adatsor sorAdatsora(const std::string_view& sor) { return {&sor, 1}; }
+
+// Hands every line of `szoveg`, the rows of a relation of the file, to `f`
+// as its row. An empty text holds no row.
+template <class F>
+void sorokSzovegbol(std::string_view szoveg, F f) {
+  if (szoveg.empty()) return;
+  soronkent(szoveg, [&f](const std::string_view& sor) {
+    f(sorAdatsora(sor));
+    return true;
+  });
+}
+
 std::size_t ertekSzam(adatsor sor);
 
 // The values of a row as written, quotes included, into `ide`.

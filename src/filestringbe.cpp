@@ -139,16 +139,10 @@ std::pair<tabla, adatsorVizsgalat> fileStringbe::tablaVizsgalattal(blokk sorok) 
   tabla eredmeny;
   eredmeny.nev = std::string(fejlecNev(fejlec));
   eredmeny.cimkek = cimkeAlakit(oszlopListaSzoveg(fejlec));
-  const adatsorVizsgalat v = adatsorokVizsgal(sorokSzovege(sorok), eredmeny.cimkek.size());
-  const auto keszito = [sorok](const sorForras::sorFogado& f) {
-    bool fejlecSor = true;
-    soronkent(sorok, [&f, &fejlecSor](const std::string_view& sor) {
-      if (!std::exchange(fejlecSor, false)) f(adatsorElemAlakit(sor));
-      return true;
-    });
-  };
-  eredmeny.adatsorok = adatsorTar(sorForras(keszito, v.sorok, v.sorok),
-                                  adatsorTar::ertekTartomany{v.legkevesebb, v.legtobb});
+  const std::string_view szoveg = sorokSzovege(sorok);
+  const adatsorVizsgalat v = adatsorokVizsgal(szoveg, eredmeny.cimkek.size());
+  eredmeny.adatsorok =
+      adatsorTar(szoveg, v.sorok, adatsorTar::ertekTartomany{v.legkevesebb, v.legtobb});
   return {std::move(eredmeny), v};
 }
 
@@ -196,5 +190,5 @@ cimke fileStringbe::cimkeElemAlakit(std::string_view szoveg) {
 
 adatsor fileStringbe::adatsorElemAlakit(const std::string_view& sor) {
   // Kept as written: the values are cut from the line whenever they are read.
-  return {&sor, 1};
+  return sorAdatsora(sor);
 }

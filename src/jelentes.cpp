@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -142,27 +143,62 @@ bool szorzatKiir(const adatsorTar::szorzat& s, kimenet& ki) {
   return true;
 }
 
-// Thrown where a writer was asked to stop.
-struct megallitva {};
-
 // Writes one relation; its rows are `megirt` where they are already written.
-// Stops with megallitva once `leall` is set. Where the rows went: `hely`.
-void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt,
-               const std::atomic<bool>* leall = nullptr, sorokHelye* hely = nullptr) {
+void blokkKiir(const tabla& t, kimenet& ki, const megirtSorok* megirt) {
   fejlecKiir(t, ki);
   ki.ir('\n');
-  const std::uint64_t eleje = ki.irt();
   const adatsorTar::szorzat* const szorzat = t.adatsorok.szorzatbol();
   if (megirt != nullptr) {
     for (const nagyTomb<char>& resz : *megirt) ki.ir({resz.data(), resz.size()});
-  } else if (szorzat == nullptr || leall != nullptr || !szorzatKiir(*szorzat, ki)) {
-    t.adatsorok.bejar([&ki, leall](adatsor sor) {
-      if (leall != nullptr && leall->load(std::memory_order_relaxed)) throw megallitva{};
-      sorIr(sor, ki);
-    });
+  } else if (szorzat == nullptr || !szorzatKiir(*szorzat, ki)) {
+    t.adatsorok.bejar([&ki](adatsor sor) { sorIr(sor, ki); });
   }
-  if (hely != nullptr) *hely = {eleje, ki.irt() - eleje};
   ki.ir('\n');
+}
+
+// Adds to the end of a buffer, which grows as needed.
+struct tombIro {
+  nagyTomb<char>& ide;
+
+  void ir(char c) { ide.push_back(c); }
+  void ir(std::string_view szoveg) { ide.insert(ide.end(), szoveg.begin(), szoveg.end()); }
+  // A row goes straight into room made for the most it can take.
+  void sor(adatsor sor) {
+    const std::size_t hossz = ide.size();
+    ide.resize(hossz + sorLegfeljebb(sor));
+    mutatoIro iro{ide.data() + hossz};
+    sorKiir(sor, iro);
+    ide.resize(static_cast<std::size_t>(iro.hova - ide.data()));
+  }
+};
+
+template <class Ki>
+void fejlecIr(const tabla& t, Ki& ki) {
+  t.nev.darabonkent([&ki](std::string_view darab) { ki.ir(darab); });
+  ki.ir('(');
+  for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
+    if (i > 0) ki.ir(", ");
+    ki.ir(t.cimkek[i].nev);
+    ki.ir(' ');
+    ki.ir(t.cimkek[i].tipus);
+  }
+  ki.ir(')');
+}
+
+// About this much of a relation's lines makes one piece of the first part.
+constexpr std::size_t kReszMeret = std::size_t{1} << 20;
+
+// The lines of `szoveg` in runs of about kReszMeret bytes, cut at line feeds.
+std::vector<std::string_view> szovegReszek(std::string_view szoveg) {
+  std::vector<std::string_view> reszek;
+  while (szoveg.size() > kReszMeret) {
+    const std::size_t sorveg = szoveg.find('\n', kReszMeret);
+    if (sorveg == std::string_view::npos) break;
+    reszek.push_back(szoveg.substr(0, sorveg));
+    szoveg.remove_prefix(sorveg + 1);
+  }
+  if (!szoveg.empty()) reszek.push_back(szoveg);
+  return reszek;
 }
 
 // The fewest bytes a relation's block takes: its name, the brackets and
@@ -201,17 +237,7 @@ bool kimenet::lezar() {
 
 void tabla_kiir(const tabla& t, kimenet& ki) { blokkKiir(t, ki, nullptr); }
 
-void fejlecKiir(const tabla& t, kimenet& ki) {
-  t.nev.darabonkent([&ki](std::string_view darab) { ki.ir(darab); });
-  ki.ir('(');
-  for (std::size_t i = 0; i < t.cimkek.size(); ++i) {
-    if (i > 0) ki.ir(", ");
-    ki.ir(t.cimkek[i].nev);
-    ki.ir(' ');
-    ki.ir(t.cimkek[i].tipus);
-  }
-  ki.ir(')');
-}
+void fejlecKiir(const tabla& t, kimenet& ki) { fejlecIr(t, ki); }
 
 void tablaReszKiir(const tabla& t, kimenet& ki, std::size_t legfeljebb) {
   const std::size_t sorok = t.adatsorok.size();
@@ -253,18 +279,146 @@ const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny) {
   return t == bemenet.end() ? nullptr : &*t;
 }
 
-bool jelentesElejeKiir(std::string_view parancs, const tablak& bemenet, std::ostream& ki,
-                       const std::atomic<bool>& leall, std::vector<sorokHelye>& helyek) {
-  kimenet puffer(ki);
-  puffer.ir(parancs);
-  puffer.ir("\n\n");
-  helyek.clear();
+jelentesEleje::jelentesEleje(std::string_view parancs, const tablak& bemenet)
+    : parancs_(parancs), bemenet_(bemenet) {
+  darabok_.push_back({darab::fajta::parancs, 0, {}});
+  for (std::size_t t = 0; t < bemenet.size(); ++t) {
+    darabok_.push_back({darab::fajta::fejlec, t, {}});
+    if (const auto& szoveg = bemenet[t].adatsorok.szovegbol()) {
+      for (const std::string_view resz : szovegReszek(*szoveg))
+        darabok_.push_back({darab::fajta::sorok, t, resz});
+    } else {
+      darabok_.push_back({darab::fajta::sorok, t, {}});
+    }
+    darabok_.push_back({darab::fajta::zaro, t, {}});
+  }
+  keszek_.resize(darabok_.size());
+  pufferek_.resize(darabok_.size());
+}
+
+bool jelentesEleje::keszit(std::size_t i, nagyTomb<char>& ide) const {
+  const darab& d = darabok_[i];
+  tombIro iro{ide};
+  switch (d.f) {
+    case darab::fajta::parancs:
+      iro.ir(parancs_);
+      iro.ir("\n\n");
+      return true;
+    case darab::fajta::fejlec:
+      fejlecIr(bemenet_[d.tabla], iro);
+      iro.ir('\n');
+      return true;
+    case darab::fajta::zaro:
+      iro.ir('\n');
+      return true;
+    case darab::fajta::sorok:
+      break;
+  }
+  if (d.resz) {
+    ide.reserve(ide.size() + d.resz->size() + d.resz->size() / 4);
+    sorokSzovegbol(*d.resz, [&iro](adatsor sor) { iro.sor(sor); });
+    return true;
+  }
+  struct megallitva {};
   try {
-    for (const tabla& t : bemenet) blokkKiir(t, puffer, nullptr, &leall, &helyek.emplace_back());
+    bemenet_[d.tabla].adatsorok.bejar([&](adatsor sor) {
+      if (leall_.load(std::memory_order_relaxed)) throw megallitva{};
+      iro.sor(sor);
+    });
   } catch (const megallitva&) {
     return false;
   }
-  return puffer.lezar();
+  return true;
+}
+
+// Takes the next piece nobody has taken and makes it into a buffer of
+// those written. False when none was left or the writing stopped.
+bool jelentesEleje::kovetkezot() {
+  const std::size_t i = kovetkezo_.fetch_add(1);
+  if (i >= darabok_.size() || leall_) return false;
+  nagyTomb<char> puffer;
+  {
+    const std::lock_guard<std::mutex> zar(zar_);
+    if (!tartalek_.empty()) {
+      puffer = std::move(tartalek_.back());
+      tartalek_.pop_back();
+    }
+  }
+  const bool kesz = keszit(i, puffer);
+  {
+    const std::lock_guard<std::mutex> zar(zar_);
+    if (kesz) {
+      pufferek_[i] = std::move(puffer);
+      keszek_[i] = 1;
+    }
+  }
+  valtozott_.notify_all();
+  return kesz;
+}
+
+// A thread that fails (out of memory, say) stops the other one too.
+void jelentesEleje::segit() {
+  try {
+    while (kovetkezot()) {
+    }
+  } catch (...) {
+    leallit();
+    throw;
+  }
+}
+
+void jelentesEleje::leallit() {
+  {
+    const std::lock_guard<std::mutex> zar(zar_);
+    leall_ = true;
+  }
+  valtozott_.notify_all();
+}
+
+bool jelentesEleje::kiir(std::ostream& ki, std::vector<sorokHelye>& helyek) {
+  try {
+    return kiirMind(ki, helyek);
+  } catch (...) {
+    leallit();
+    throw;
+  }
+}
+
+bool jelentesEleje::kiirMind(std::ostream& ki, std::vector<sorokHelye>& helyek) {
+  helyek.assign(bemenet_.size(), {});
+  std::uint64_t hol = 0;
+  for (std::size_t kiirt = 0; kiirt < darabok_.size();) {
+    std::unique_lock<std::mutex> zar(zar_);
+    if (leall_) return false;
+    if (!keszek_[kiirt]) {
+      zar.unlock();
+      // Makes a piece while waiting; with none left, waits for the one taken.
+      if (!kovetkezot()) {
+        zar.lock();
+        valtozott_.wait(zar, [&] { return keszek_[kiirt] || leall_.load(); });
+      }
+      continue;
+    }
+    nagyTomb<char> puffer = std::move(pufferek_[kiirt]);
+    zar.unlock();
+    ki.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+    if (!ki) return false;
+    helyetJegyez(kiirt, {hol, puffer.size()}, helyek);
+    hol += puffer.size();
+    puffer.clear();
+    zar.lock();
+    tartalek_.push_back(std::move(puffer));
+    ++kiirt;
+  }
+  ki.flush();
+  return static_cast<bool>(ki);
+}
+
+void jelentesEleje::helyetJegyez(std::size_t i, sorokHelye hely,
+                                 std::vector<sorokHelye>& helyek) const {
+  const darab& d = darabok_[i];
+  if (d.f == darab::fajta::fejlec) helyek[d.tabla] = {hely.eleje + hely.hossz, 0};
+  if (d.f == darab::fajta::sorok) helyek[d.tabla].hossz += hely.hossz;
 }
 
 bool eredmenyKiir(const tabla& eredmeny, std::ostream& ki) {

@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "memoria.h"
 #include "tabla.h"
 
 // Gathers output in one large buffer and hands it to the stream in blocks of
@@ -86,13 +90,55 @@ bool jelentesKiir(std::string_view parancs, const tablak& bemenet, const tabla& 
 const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny);
 
 // The same report in two parts, for a writer that starts before the result
-// is known: the query and the input relations, then the result. The first
-// part stops early, returning false, once `leall` is set; it tells where
-// each relation's rows lie among the bytes it wrote.
+// is known: the query and the input relations, then the result.
+//
+// The first part is made in pieces, one at a time, in any order and on any
+// thread, and written in order: the query line, then for each relation its
+// header, its rows and the empty line after them. The rows of a relation of
+// the file are pieces of about a MiB of its lines each, so that a second
+// thread can make some while the writer makes others; other rows are one.
 struct sorokHelye {
   std::uint64_t eleje;
   std::uint64_t hossz;
 };
-bool jelentesElejeKiir(std::string_view parancs, const tablak& bemenet, std::ostream& ki,
-                       const std::atomic<bool>& leall, std::vector<sorokHelye>& helyek);
+class jelentesEleje {
+ public:
+  // REQUIRES: `parancs` and `bemenet` outlive it, and no thread but those
+  // that make its pieces walks the relations meanwhile.
+  jelentesEleje(std::string_view parancs, const tablak& bemenet);
+  jelentesEleje(const jelentesEleje&) = delete;
+  jelentesEleje& operator=(const jelentesEleje&) = delete;
+
+  // Writes every piece in order, making those no other thread has taken,
+  // and tells where each relation's rows lie among the bytes written.
+  // Returns false when a write failed or the writing was stopped. Once.
+  bool kiir(std::ostream& ki, std::vector<sorokHelye>& helyek);
+  // From another thread: makes pieces for kiir until none is left to take.
+  void segit();
+  // From any thread: kiir stops, returning false, and segit returns.
+  void leallit();
+
+ private:
+  struct darab {
+    enum class fajta { parancs, fejlec, sorok, zaro };
+    fajta f;
+    std::size_t tabla;
+    std::optional<std::string_view> resz;  // rows as lines of the file; none: all the rows
+  };
+  bool kiirMind(std::ostream& ki, std::vector<sorokHelye>& helyek);
+  bool kovetkezot();
+  bool keszit(std::size_t i, nagyTomb<char>& ide) const;
+  void helyetJegyez(std::size_t i, sorokHelye hely, std::vector<sorokHelye>& helyek) const;
+
+  std::string_view parancs_;
+  const tablak& bemenet_;
+  std::vector<darab> darabok_;
+  std::atomic<std::size_t> kovetkezo_{0};  // the next piece to take
+  std::atomic<bool> leall_{false};
+  std::mutex zar_;  // over what follows
+  std::condition_variable valtozott_;
+  std::vector<char> keszek_;              // by piece: made and not written yet
+  std::vector<nagyTomb<char>> pufferek_;  // by piece, once made
+  std::vector<nagyTomb<char>> tartalek_;  // buffers written, for the next pieces
+};
 bool eredmenyKiir(const tabla& eredmeny, std::ostream& ki);

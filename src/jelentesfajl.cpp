@@ -216,6 +216,7 @@ void jelentesIro::elejeIndit() {
   puffer_ = std::make_unique<leiroPuffer>(fajl_, true);
   ki_ = std::make_unique<std::ostream>(puffer_.get());
   for (const tabla& t : bemenet_) masolat_.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
+  eleje_ = std::make_unique<jelentesEleje>(parancs_, masolat_);
   try {
     szal_ = std::thread([this] { elejeIr(); });
   } catch (const std::system_error&) {
@@ -225,7 +226,7 @@ void jelentesIro::elejeIndit() {
 
 void jelentesIro::elejeIr() {
   try {
-    elejeSiker_ = jelentesElejeKiir(parancs_, masolat_, *ki_, leall_, helyek_);
+    elejeSiker_ = eleje_->kiir(*ki_, helyek_);
   } catch (...) {
     // Out of memory, say: thrown again where the result is written.
     elejeHiba_ = std::current_exception();
@@ -234,7 +235,7 @@ void jelentesIro::elejeIr() {
 }
 
 jelentesIro::~jelentesIro() {
-  leall_ = true;
+  if (eleje_) eleje_->leallit();
   if (szal_.joinable()) szal_.join();
   if (fajl_ >= 0) ::close(fajl_);
   if (ideiglenes_) {
@@ -248,7 +249,11 @@ std::error_code jelentesIro::befejez(const tabla& eredmeny) {
   if (hiba_) return hiba_;
   if (leiro_) return leirora(*leiro_, parancs_, bemenet_, eredmeny);
   if (!ideiglenes_) return kozvetlenulIr(kozvetlen_, parancs_, bemenet_, eredmeny, hozzafuz_);
-  if (szal_.joinable()) szal_.join();
+  if (szal_.joinable()) {
+    // The query is evaluated: this thread makes pieces of the first part too.
+    eleje_->segit();
+    szal_.join();
+  }
   if (!elejeKesz_) elejeIr();
   if (elejeHiba_) std::rethrow_exception(elejeHiba_);
   const tabla* const kozos = kozosBemenet(bemenet_, eredmeny);

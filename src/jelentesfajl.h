@@ -4,7 +4,6 @@
 // descriptor it already has, and other devices and pipes directly.
 #pragma once
 
-#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -64,8 +63,8 @@ class jelentesIro {
   std::unique_ptr<leiroPuffer> puffer_;
   std::unique_ptr<std::ostream> ki_;
   tablak masolat_;
+  std::unique_ptr<jelentesEleje> eleje_;
   std::vector<sorokHelye> helyek_;  // of the relations' rows in the file
-  std::atomic<bool> leall_{false};
   std::thread szal_;
   bool elejeKesz_ = false;
   bool elejeSiker_ = false;

@@ -526,7 +526,11 @@ std::size_t osszekapcsolas::blokkMeret(std::size_t szelesseg) {
 }
 
 std::size_t osszekapcsolas::megtartott() const {
-  return feljegyzes_ ? szorzat(feljegyzes_->elsok.size(), blokkMeret(szintek_.size() - 1)) : 0;
+  if (!feljegyzes_) return 0;
+  const feljegyzes& f = *feljegyzes_;
+  const std::size_t elsok =
+      f.elsoTartva ? sorokMerete(f.elsoSorai.size(), f.elsoSorai.darabSzam(), 0) : 0;
+  return osszeg(szorzat(f.elsok.size(), blokkMeret(szintek_.size() - 1)), elsok);
 }
 
 void osszekapcsolas::feljegyez(const allapot& a) {
@@ -542,6 +546,16 @@ void osszekapcsolas::feljegyez(const allapot& a) {
     f.tobbiek.back()[hely * szelesseg + j - 1] = static_cast<std::uint32_t>(a.sor[j]);
   }
   ++f.sorok;
+  if (!f.elsoTartva) return;
+  // Few: at most one for every kElsoArany rows of the first factor, so that
+  // they take a fraction of what that factor's text does.
+  constexpr std::size_t kElsoArany = 8;
+  if (szorzat(f.sorok, kElsoArany) <= szintek_[0].sorok->size()) {
+    f.elsoSorai.push_back(a.elso);
+  } else {
+    f.elsoSorai = adatsorTar();
+    f.elsoTartva = false;
+  }
 }
 
 // The row of the first factor's row `elso` and the later factors' rows
@@ -588,20 +602,25 @@ void osszekapcsolas::feljegyzettBejar(const sorForras::sorFogado& f) const {
       if (szoveg && !sor.empty()) ::elore(sor.front().data());
     }
   };
+  std::vector<std::string_view> darabok;
+  const auto kiad = [&](std::size_t i, adatsor elso) {
+    elore(i + kDarabElore, false);
+    elore(i + kSzovegElore, true);
+    if (szelesseg == 0) {
+      f(elso);
+      return;
+    }
+    const std::uint32_t* sorok = fj.tobbi(i, szelesseg);
+    f(osszerak(darabok, elso, [sorok](std::size_t j) { return sorok[j - 1]; }));
+  };
+  if (fj.elsoTartva) {
+    for (std::size_t i = 0; i < fj.sorok; ++i) kiad(i, fj.elsoSorai[i]);
+    return;
+  }
   std::size_t i = 0;  // the next row found
   std::size_t elsoSzam = 0;
-  std::vector<std::string_view> darabok;
   szintek_[0].sorok->bejar([&](adatsor elso) {
-    for (; i < fj.sorok && fj.elso(i) == elsoSzam; ++i) {
-      elore(i + kDarabElore, false);
-      elore(i + kSzovegElore, true);
-      if (szelesseg == 0) {
-        f(elso);
-        continue;
-      }
-      const std::uint32_t* sorok = fj.tobbi(i, szelesseg);
-      f(osszerak(darabok, elso, [sorok](std::size_t j) { return sorok[j - 1]; }));
-    }
+    for (; i < fj.sorok && fj.elso(i) == elsoSzam; ++i) kiad(i, elso);
     ++elsoSzam;
   });
 }

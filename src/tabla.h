@@ -87,6 +87,7 @@ class adatsorTar {
     t->vetitesAlap = t_->vetitesAlap;
     t->szorzatAlap = t_->szorzatAlap;
     t->ertekek = t_->ertekek;
+    t->szoveg = t_->szoveg;
     return adatsorTar(std::move(t));
   }
   // True when `masik` is this store or shares its rows.
@@ -131,6 +132,12 @@ class adatsorTar {
     t_->ertekek = t;
   }
   const std::optional<ertekTartomany>& ertekTartomanya() const { return t_->ertekek; }
+
+  // Rows that are the lines of a text, as a relation of the file has them
+  // (see sorokSzovegbol): any run of its lines can be walked on its own.
+  adatsorTar(std::string_view szoveg, std::size_t sorok, ertekTartomany t);
+  // That text, or nothing for rows of another kind.
+  const std::optional<std::string_view>& szovegbol() const { return t_->szoveg; }
 
   // False while the rows are still to be made.
   bool kesz() const { return !t_->forras; }
@@ -226,6 +233,7 @@ class adatsorTar {
     std::shared_ptr<const vetites> vetitesAlap;  // set for a projection
     std::shared_ptr<const szorzat> szorzatAlap;  // set for a product
     std::optional<ertekTartomany> ertekek;       // set where known before the rows are made
+    std::optional<std::string_view> szoveg;      // set for the lines of a text
   };
 
   explicit adatsorTar(std::shared_ptr<tar> t) : t_(std::move(t)) {}
@@ -242,6 +250,13 @@ class adatsorTar {
 
   std::shared_ptr<tar> t_;
 };
+
+inline adatsorTar::adatsorTar(std::string_view szoveg, std::size_t sorok, ertekTartomany t)
+    : adatsorTar(sorForras([szoveg](const sorForras::sorFogado& f) { sorokSzovegbol(szoveg, f); },
+                           sorok, sorok),
+                 t) {
+  t_->szoveg = szoveg;
+}
 
 struct tabla {
   nevLanc nev;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "beolvasott.h"
@@ -27,15 +27,19 @@ std::string blokk(const tabla& t) {
 }
 
 // The report in two parts, the input relations written from copies of
-// their own as another thread would; each relation's rows must lie where
-// the first part says.
-std::string ketReszben(const beolvasott& b, const tabla& eredmeny) {
+// their own as another thread would, with or without a second thread that
+// makes pieces of the first part; each relation's rows must lie where the
+// first part says.
+std::string ketReszben(const beolvasott& b, const tabla& eredmeny, bool segitovel) {
   tablak masolat;
   for (const tabla& t : *b.tablak) masolat.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
   std::ostringstream ki;
   std::vector<sorokHelye> helyek;
-  const std::atomic<bool> leall{false};
-  EXPECT_TRUE(jelentesElejeKiir(b.parancs, masolat, ki, leall, helyek));
+  jelentesEleje iro(b.parancs, masolat);
+  std::thread segito;
+  if (segitovel) segito = std::thread([&iro] { iro.segit(); });
+  EXPECT_TRUE(iro.kiir(ki, helyek));
+  if (segitovel) segito.join();
   const std::string eleje = ki.str();
   EXPECT_EQ(helyek.size(), masolat.size());
   for (std::size_t i = 0; i < helyek.size(); ++i) {
@@ -70,7 +74,8 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
     for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.kesz()) << t.nev;
     const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
     const std::string elotte = jelentes(b, *eredmeny);
-    EXPECT_TRUE(ketReszben(b, *eredmeny) == elotte) << parancs;
+    EXPECT_TRUE(ketReszben(b, *eredmeny, false) == elotte) << parancs;
+    EXPECT_TRUE(ketReszben(b, *eredmeny, true) == elotte) << parancs;
     // Asking for a row by number keeps them all.
     const auto tart = [](const tabla& t) {
       if (!t.adatsorok.empty()) static_cast<void>(t.adatsorok[0]);
@@ -103,12 +108,13 @@ TEST(JelentesKiir, ProductsFromTheirFactorsTexts) {
 }
 
 // A writer asked to stop says it did not finish.
-TEST(JelentesElejeKiir, StopsWhenAsked) {
+TEST(JelentesEleje, StopsWhenAsked) {
   const beolvasott b("R\n\nR(a int)\n1\n2\n");
   std::ostringstream ki;
   std::vector<sorokHelye> helyek;
-  const std::atomic<bool> leall{true};
-  EXPECT_FALSE(jelentesElejeKiir(b.parancs, *b.tablak, ki, leall, helyek));
+  jelentesEleje iro(b.parancs, *b.tablak);
+  iro.leallit();
+  EXPECT_FALSE(iro.kiir(ki, helyek));
 }
 
 }  // namespace
