@@ -529,7 +529,7 @@ std::size_t osszekapcsolas::megtartott() const {
   if (!feljegyzes_) return 0;
   const feljegyzes& f = *feljegyzes_;
   const std::size_t elsok =
-      f.elsoTartva ? sorokMerete(f.elsoSorai.size(), f.elsoSorai.darabSzam(), 0) : 0;
+      f.tulSokElso ? 0 : sorokMerete(f.elsoSorai.size(), f.elsoSorai.darabSzam(), 0);
   return osszeg(szorzat(f.elsok.size(), blokkMeret(szintek_.size() - 1)), elsok);
 }
 
@@ -546,7 +546,7 @@ void osszekapcsolas::feljegyez(const allapot& a) {
     f.tobbiek.back()[hely * szelesseg + j - 1] = static_cast<std::uint32_t>(a.sor[j]);
   }
   ++f.sorok;
-  if (!f.elsoTartva) return;
+  if (f.tulSokElso) return;
   // Few: at most one for every kElsoArany rows of the first factor, so that
   // they take a fraction of what that factor's text does.
   constexpr std::size_t kElsoArany = 8;
@@ -554,7 +554,7 @@ void osszekapcsolas::feljegyez(const allapot& a) {
     f.elsoSorai.push_back(a.elso);
   } else {
     f.elsoSorai = adatsorTar();
-    f.elsoTartva = false;
+    f.tulSokElso = true;
   }
 }
 
@@ -613,7 +613,7 @@ void osszekapcsolas::feljegyzettBejar(const sorForras::sorFogado& f) const {
     const std::uint32_t* sorok = fj.tobbi(i, szelesseg);
     f(osszerak(darabok, elso, [sorok](std::size_t j) { return sorok[j - 1]; }));
   };
-  if (fj.elsoTartva) {
+  if (!fj.tulSokElso) {
     for (std::size_t i = 0; i < fj.sorok; ++i) kiad(i, fj.elsoSorai[i]);
     return;
   }
