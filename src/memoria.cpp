@@ -1,6 +1,7 @@
 #include "memoria.h"
 
 #include <algorithm>
+#include <atomic>
 
 #if __has_include(<sys/mman.h>) && !defined(__EMSCRIPTEN__)
 
@@ -63,24 +64,26 @@ void felszabadit(void* p, std::size_t) noexcept { ::operator delete(p); }
 
 namespace {
 
-// One thread evaluates; the counts need no lock.
-std::size_t foglalt = 0;
-std::size_t csucs = 0;
+// The report's writer allocates while the query is evaluated.
+std::atomic<std::size_t> foglalt{0};
+std::atomic<std::size_t> csucs{0};
 
 }  // namespace
 
 void* nagyFoglal(std::size_t bajt) {
   void* p = foglal(bajt);
-  foglalt += bajt;
-  csucs = std::max(csucs, foglalt);
+  const std::size_t most = foglalt.fetch_add(bajt, std::memory_order_relaxed) + bajt;
+  std::size_t eddig = csucs.load(std::memory_order_relaxed);
+  while (most > eddig && !csucs.compare_exchange_weak(eddig, most, std::memory_order_relaxed)) {
+  }
   return p;
 }
 
 void nagyFelszabadit(void* p, std::size_t bajt) noexcept {
   felszabadit(p, bajt);
-  foglalt -= bajt;
+  foglalt.fetch_sub(bajt, std::memory_order_relaxed);
 }
 
-std::size_t nagyCsucs() { return csucs; }
+std::size_t nagyCsucs() { return csucs.load(std::memory_order_relaxed); }
 
-void nagyCsucsKezd() { csucs = foglalt; }
+void nagyCsucsKezd() { csucs.store(foglalt.load(std::memory_order_relaxed)); }
