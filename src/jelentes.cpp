@@ -279,8 +279,8 @@ const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny) {
   return t == bemenet.end() ? nullptr : &*t;
 }
 
-jelentesEleje::jelentesEleje(std::string_view parancs, const tablak& bemenet)
-    : parancs_(parancs), bemenet_(bemenet) {
+jelentesEleje::jelentesEleje(std::string_view parancs, const tablak& bemenet, std::ostream& ki)
+    : parancs_(parancs), bemenet_(bemenet), ki_(ki), helyek_(bemenet.size()) {
   darabok_.push_back({darab::fajta::parancs, 0, {}});
   for (std::size_t t = 0; t < bemenet.size(); ++t) {
     darabok_.push_back({darab::fajta::fejlec, t, {}});
@@ -331,40 +331,80 @@ bool jelentesEleje::keszit(std::size_t i, nagyTomb<char>& ide) const {
   return true;
 }
 
-// Takes the next piece nobody has taken and makes it into a buffer of
-// those written. False when none was left or the writing stopped.
-bool jelentesEleje::kovetkezot() {
-  const std::size_t i = kovetkezo_.fetch_add(1);
-  if (i >= darabok_.size() || leall_) return false;
+// Both threads: while pieces are left, take the next one and make it, and
+// write, in order, those made, unless the other thread is writing. A thread
+// takes no piece more than kElore ahead of the last written, so that the
+// pieces waiting for the writing stay few. The helper returns once no piece
+// is left to take; the writer once all are written.
+bool jelentesEleje::dolgozik(bool mindet) {
+  constexpr std::size_t kElore = 2;
+  std::unique_lock<std::mutex> zar(zar_);
+  while (!leall_ && kiirt_ < darabok_.size()) {
+    if (!irasban_ && keszek_[kiirt_] != 0) {
+      kiirKeszeket(zar);
+    } else if (kovetkezo_ < darabok_.size() && kovetkezo_ < kiirt_ + kElore) {
+      keszitZarNelkul(kovetkezo_++, zar);
+    } else if (!mindet && kovetkezo_ >= darabok_.size()) {
+      return true;
+    } else {
+      valtozott_.wait(zar);
+    }
+  }
+  return !leall_;
+}
+
+void jelentesEleje::keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex>& zar) {
   nagyTomb<char> puffer;
-  {
-    const std::lock_guard<std::mutex> zar(zar_);
-    if (!tartalek_.empty()) {
-      puffer = std::move(tartalek_.back());
-      tartalek_.pop_back();
-    }
+  if (!tartalek_.empty()) {
+    puffer = std::move(tartalek_.back());
+    tartalek_.pop_back();
   }
+  zar.unlock();
   const bool kesz = keszit(i, puffer);
-  {
-    const std::lock_guard<std::mutex> zar(zar_);
-    if (kesz) {
-      pufferek_[i] = std::move(puffer);
-      keszek_[i] = 1;
-    }
-  }
+  zar.lock();
+  if (!kesz) return;
+  pufferek_[i] = std::move(puffer);
+  keszek_[i] = 1;
   valtozott_.notify_all();
-  return kesz;
+}
+
+void jelentesEleje::kiirKeszeket(std::unique_lock<std::mutex>& zar) {
+  irasban_ = true;
+  while (!leall_ && kiirt_ < darabok_.size() && keszek_[kiirt_] != 0) {
+    nagyTomb<char> puffer = std::move(pufferek_[kiirt_]);
+    zar.unlock();
+    ki_.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+    const bool siker = static_cast<bool>(ki_);
+    if (siker) helyetJegyez(kiirt_, puffer.size());
+    puffer.clear();
+    zar.lock();
+    tartalek_.push_back(std::move(puffer));
+    if (!siker) leall_ = true;
+    ++kiirt_;
+  }
+  irasban_ = false;
+  valtozott_.notify_all();
 }
 
 // A thread that fails (out of memory, say) stops the other one too.
-void jelentesEleje::segit() {
+template <class F>
+auto jelentesEleje::leallitvaHaNem(F f) {
   try {
-    while (kovetkezot()) {
-    }
+    return f();
   } catch (...) {
     leallit();
     throw;
   }
+}
+
+void jelentesEleje::segit() {
+  leallitvaHaNem([this] { return dolgozik(false); });
+}
+
+bool jelentesEleje::kiir() {
+  if (!leallitvaHaNem([this] { return dolgozik(true); })) return false;
+  ki_.flush();
+  return static_cast<bool>(ki_);
 }
 
 void jelentesEleje::leallit() {
@@ -375,50 +415,12 @@ void jelentesEleje::leallit() {
   valtozott_.notify_all();
 }
 
-bool jelentesEleje::kiir(std::ostream& ki, std::vector<sorokHelye>& helyek) {
-  try {
-    return kiirMind(ki, helyek);
-  } catch (...) {
-    leallit();
-    throw;
-  }
-}
-
-bool jelentesEleje::kiirMind(std::ostream& ki, std::vector<sorokHelye>& helyek) {
-  helyek.assign(bemenet_.size(), {});
-  std::uint64_t hol = 0;
-  for (std::size_t kiirt = 0; kiirt < darabok_.size();) {
-    std::unique_lock<std::mutex> zar(zar_);
-    if (leall_) return false;
-    if (!keszek_[kiirt]) {
-      zar.unlock();
-      // Makes a piece while waiting; with none left, waits for the one taken.
-      if (!kovetkezot()) {
-        zar.lock();
-        valtozott_.wait(zar, [&] { return keszek_[kiirt] || leall_.load(); });
-      }
-      continue;
-    }
-    nagyTomb<char> puffer = std::move(pufferek_[kiirt]);
-    zar.unlock();
-    ki.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
-    if (!ki) return false;
-    helyetJegyez(kiirt, {hol, puffer.size()}, helyek);
-    hol += puffer.size();
-    puffer.clear();
-    zar.lock();
-    tartalek_.push_back(std::move(puffer));
-    ++kiirt;
-  }
-  ki.flush();
-  return static_cast<bool>(ki);
-}
-
-void jelentesEleje::helyetJegyez(std::size_t i, sorokHelye hely,
-                                 std::vector<sorokHelye>& helyek) const {
+// Only the thread that writes changes these.
+void jelentesEleje::helyetJegyez(std::size_t i, std::size_t hossz) {
   const darab& d = darabok_[i];
-  if (d.f == darab::fajta::fejlec) helyek[d.tabla] = {hely.eleje + hely.hossz, 0};
-  if (d.f == darab::fajta::sorok) helyek[d.tabla].hossz += hely.hossz;
+  irt_ += hossz;
+  if (d.f == darab::fajta::fejlec) helyek_[d.tabla] = {irt_, 0};
+  if (d.f == darab::fajta::sorok) helyek_[d.tabla].hossz += hossz;
 }
 
 bool eredmenyKiir(const tabla& eredmeny, std::ostream& ki) {

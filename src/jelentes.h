@@ -103,20 +103,23 @@ struct sorokHelye {
 };
 class jelentesEleje {
  public:
-  // REQUIRES: `parancs` and `bemenet` outlive it, and no thread but those
-  // that make its pieces walks the relations meanwhile.
-  jelentesEleje(std::string_view parancs, const tablak& bemenet);
+  // REQUIRES: `parancs`, `bemenet` and `ki` outlive it, and no thread but
+  // those that make its pieces walks the relations meanwhile.
+  jelentesEleje(std::string_view parancs, const tablak& bemenet, std::ostream& ki);
   jelentesEleje(const jelentesEleje&) = delete;
   jelentesEleje& operator=(const jelentesEleje&) = delete;
 
-  // Writes every piece in order, making those no other thread has taken,
-  // and tells where each relation's rows lie among the bytes written.
-  // Returns false when a write failed or the writing was stopped. Once.
-  bool kiir(std::ostream& ki, std::vector<sorokHelye>& helyek);
-  // From another thread: makes pieces for kiir until none is left to take.
+  // Makes and writes pieces until every piece is written. Returns false
+  // when a write failed or the writing was stopped. Once.
+  bool kiir();
+  // From another thread: makes, and writes while kiir's thread does not,
+  // pieces until none is left to take.
   void segit();
   // From any thread: kiir stops, returning false, and segit returns.
   void leallit();
+  // Where each relation's rows lie among the bytes written, once kiir
+  // returned true.
+  const std::vector<sorokHelye>& helyek() const { return helyek_; }
 
  private:
   struct darab {
@@ -125,19 +128,28 @@ class jelentesEleje {
     std::size_t tabla;
     std::optional<std::string_view> resz;  // rows as lines of the file; none: all the rows
   };
-  bool kiirMind(std::ostream& ki, std::vector<sorokHelye>& helyek);
-  bool kovetkezot();
+  bool dolgozik(bool mindet);
+  void keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex>& zar);
+  void kiirKeszeket(std::unique_lock<std::mutex>& zar);
+  template <class F>
+  auto leallitvaHaNem(F f);
   bool keszit(std::size_t i, nagyTomb<char>& ide) const;
-  void helyetJegyez(std::size_t i, sorokHelye hely, std::vector<sorokHelye>& helyek) const;
+  void helyetJegyez(std::size_t i, std::size_t hossz);
 
   std::string_view parancs_;
   const tablak& bemenet_;
   std::vector<darab> darabok_;
-  std::atomic<std::size_t> kovetkezo_{0};  // the next piece to take
   std::atomic<bool> leall_{false};
+  // Of the thread that writes, which holds irasban_.
+  std::ostream& ki_;
+  std::uint64_t irt_ = 0;
+  std::vector<sorokHelye> helyek_;
   std::mutex zar_;  // over what follows
   std::condition_variable valtozott_;
-  std::vector<char> keszek_;              // by piece: made and not written yet
+  std::size_t kovetkezo_ = 0;             // the next piece to take
+  std::size_t kiirt_ = 0;                 // the next piece to write
+  bool irasban_ = false;                  // a thread is writing
+  std::vector<char> keszek_;              // by piece: made
   std::vector<nagyTomb<char>> pufferek_;  // by piece, once made
   std::vector<nagyTomb<char>> tartalek_;  // buffers written, for the next pieces
 };

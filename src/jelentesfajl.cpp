@@ -216,7 +216,7 @@ void jelentesIro::elejeIndit() {
   puffer_ = std::make_unique<leiroPuffer>(fajl_, true);
   ki_ = std::make_unique<std::ostream>(puffer_.get());
   for (const tabla& t : bemenet_) masolat_.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
-  eleje_ = std::make_unique<jelentesEleje>(parancs_, masolat_);
+  eleje_ = std::make_unique<jelentesEleje>(parancs_, masolat_, *ki_);
   try {
     szal_ = std::thread([this] { elejeIr(); });
   } catch (const std::system_error&) {
@@ -226,7 +226,7 @@ void jelentesIro::elejeIndit() {
 
 void jelentesIro::elejeIr() {
   try {
-    elejeSiker_ = eleje_->kiir(*ki_, helyek_);
+    elejeSiker_ = eleje_->kiir();
   } catch (...) {
     // Out of memory, say: thrown again where the result is written.
     elejeHiba_ = std::current_exception();
@@ -261,7 +261,8 @@ std::error_code jelentesIro::befejez(const tabla& eredmeny) {
       elejeSiker_ &&
       (kozos == nullptr
            ? eredmenyKiir(eredmeny, *ki_)
-           : atmasolva(eredmeny, helyek_[static_cast<std::size_t>(kozos - bemenet_.data())])) &&
+           : atmasolva(eredmeny,
+                       eleje_->helyek()[static_cast<std::size_t>(kozos - bemenet_.data())])) &&
       puffer_->kiurit();
   std::error_code hiba;
   if (!siker) {

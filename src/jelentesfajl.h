@@ -64,7 +64,6 @@ class jelentesIro {
   std::unique_ptr<std::ostream> ki_;
   tablak masolat_;
   std::unique_ptr<jelentesEleje> eleje_;
-  std::vector<sorokHelye> helyek_;  // of the relations' rows in the file
   std::thread szal_;
   bool elejeKesz_ = false;
   bool elejeSiker_ = false;

@@ -34,12 +34,12 @@ std::string ketReszben(const beolvasott& b, const tabla& eredmeny, bool segitove
   tablak masolat;
   for (const tabla& t : *b.tablak) masolat.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
   std::ostringstream ki;
-  std::vector<sorokHelye> helyek;
-  jelentesEleje iro(b.parancs, masolat);
+  jelentesEleje iro(b.parancs, masolat, ki);
   std::thread segito;
   if (segitovel) segito = std::thread([&iro] { iro.segit(); });
-  EXPECT_TRUE(iro.kiir(ki, helyek));
+  EXPECT_TRUE(iro.kiir());
   if (segitovel) segito.join();
+  const std::vector<sorokHelye>& helyek = iro.helyek();
   const std::string eleje = ki.str();
   EXPECT_EQ(helyek.size(), masolat.size());
   for (std::size_t i = 0; i < helyek.size(); ++i) {
@@ -111,10 +111,9 @@ TEST(JelentesKiir, ProductsFromTheirFactorsTexts) {
 TEST(JelentesEleje, StopsWhenAsked) {
   const beolvasott b("R\n\nR(a int)\n1\n2\n");
   std::ostringstream ki;
-  std::vector<sorokHelye> helyek;
-  jelentesEleje iro(b.parancs, *b.tablak);
+  jelentesEleje iro(b.parancs, *b.tablak, ki);
   iro.leallit();
-  EXPECT_FALSE(iro.kiir(ki, helyek));
+  EXPECT_FALSE(iro.kiir());
 }
 
 }  // namespace
