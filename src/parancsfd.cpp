@@ -29,6 +29,11 @@ std::size_t nevHossz(const nevLanc& bal, std::string_view szo, std::size_t jobbH
   return osszeg(osszeg(bal.size(), szo.size()), jobbHossz);
 }
 
+// An OR whose operands keep their relation's order (see unioKivalogatva).
+bool ketRendezettUnioja(const kivalasztas& k) {
+  return k.osszekotes() && !k.es() && k.bal()->sorrendben() && k.jobb()->sorrendben();
+}
+
 }  // namespace
 
 // The operators, in the order their keywords are tried: how many relations
@@ -606,6 +611,11 @@ void parancsfd::feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg,
           naplo_->felvesz(std::move(c), [r, szamlalo, j = hanyadik[i], k = d.k] {
             return kivalogatva(r, k, szamlalo->darab(j));
           });
+      continue;
+    }
+    if (r->adatsorok.szorzatbol() == nullptr && !d.tagadva && ketRendezettUnioja(*d.k)) {
+      szamok[kulcs(d.szoveg)] =
+          naplo_->felvesz(std::move(c), [r, k = d.k] { return unioKivalogatva(r, k); });
       continue;
     }
     szamok[kulcs(d.szoveg)] = naplo_->felvesz(

@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "sormuveletek.h"
+
 sorJelolo::sorJelolo(const std::vector<kivalasztas::ptr>& feltetelek) {
   std::map<const kivalasztas*, std::size_t> hol;
   for (const kivalasztas::ptr& f : feltetelek) gyokerek_.push_back(felvesz(f.get(), hol));
@@ -102,4 +104,23 @@ tablaPtr kivalogatva(tablaPtr r, kivalasztas::ptr k, feltetelSzamlalo::darabszam
   };
   t.adatsorok = adatsorTar(sorForras(keszito, db.sorok, db.darabok));
   return std::make_shared<const tabla>(std::move(t));
+}
+
+tablaPtr unioKivalogatva(tablaPtr r, kivalasztas::ptr k) {
+  const adatsorTar& sorok = r->adatsorok;
+  sorok.tart();
+  std::vector<std::size_t> bal;
+  std::vector<std::size_t> jobb;
+  sorJelolo jelolo({k->bal(), k->jobb()});
+  for (std::size_t i = 0; i < sorok.size(); ++i) {
+    jelolo.jelol(sorok[i]);
+    if (jelolo.tart(0)) bal.push_back(i);
+    if (jelolo.tart(1)) jobb.push_back(i);
+  }
+  adatsorTar unio;
+  unionSorrendben(
+      bal.size(), [&](std::size_t i) { return sorok[bal[i]]; }, jobb.size(),
+      [&](std::size_t j) { return sorok[jobb[j]]; }, intHelyek(r->cimkek),
+      [&unio](adatsor sor) { unio.push_back(sor); });
+  return std::make_shared<const tabla>(tabla{k->nev(), r->cimkek, std::move(unio)});
 }

@@ -2,7 +2,8 @@
 // own, and a view asks for all of them. A condition's rows are the rows of
 // r it marks (see kivalasztas.h), so one walk over r marks every row by all
 // of them and counts what each keeps, and the rows of one that keeps them
-// in r's order are found again, only when walked, by testing r's rows.
+// in r's order are found again, only when walked, by testing r's rows; a
+// union of two such is the merge of the rows its operands mark.
 #pragma once
 
 #include <cstddef>
@@ -66,3 +67,7 @@ class feltetelSzamlalo {
 // walked. REQUIRES: k keeps its rows in r's order (kivalasztas::sorrendben),
 // and keeps `db` of them.
 tablaPtr kivalogatva(tablaPtr r, kivalasztas::ptr k, feltetelSzamlalo::darabszam db);
+
+// The rows of `k`, an OR of two conditions that keep r's order, in the
+// order of their union (see unionSorok): the rows each keeps, merged.
+tablaPtr unioKivalogatva(tablaPtr r, kivalasztas::ptr k);

@@ -38,23 +38,12 @@ adatsorTar unionSorok(const tabla& a, const tabla& b) {
   adatsorTar sorok;
   sorok.reserve(a.adatsorok.size() + b.adatsorok.size(),
                 a.adatsorok.darabSzam() + b.adatsorok.darabSzam());
-  const std::vector<std::ptrdiff_t> szamok = intHelyek(a.cimkek);
   const adatsorTar& as = a.adatsorok;
   const adatsorTar& bs = b.adatsorok;
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < as.size() || j < bs.size()) {
-    if (i < as.size() && (j == bs.size() || sorElobb(as[i], bs[j], szamok))) {
-      sorok.push_back(as[i++]);
-    } else if (j < bs.size() && (i == as.size() || sorElobb(bs[j], as[i], szamok))) {
-      sorok.push_back(bs[j++]);
-    } else if (egyenlo(as[i], bs[j])) {
-      sorok.push_back(bs[j++]);
-      ++i;
-    } else {
-      sorok.push_back(as[i++]);
-    }
-  }
+  unionSorrendben(
+      as.size(), [&as](std::size_t i) { return as[i]; }, bs.size(),
+      [&bs](std::size_t j) { return bs[j]; }, intHelyek(a.cimkek),
+      [&sorok](adatsor sor) { sorok.push_back(sor); });
   return sorok;
 }
 

@@ -33,6 +33,27 @@ bool sorElobb(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& intH
 // that ties without being identical (7 and 07 as numbers) both, a's first.
 adatsorTar unionSorok(const tabla& a, const tabla& b);
 
+// The same merge over rows a(0) .. a(na - 1) and b(0) .. b(nb - 1), each
+// row that goes handed to `f`.
+template <class A, class B, class F>
+void unionSorrendben(std::size_t na, A a, std::size_t nb, B b,
+                     const std::vector<std::ptrdiff_t>& szamok, F f) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < na || j < nb) {
+    if (i < na && (j == nb || sorElobb(a(i), b(j), szamok))) {
+      f(a(i++));
+    } else if (j < nb && (i == na || sorElobb(b(j), a(i), szamok))) {
+      f(b(j++));
+    } else if (egyenlo(a(i), b(j))) {
+      f(b(j++));
+      ++i;
+    } else {
+      f(a(i++));
+    }
+  }
+}
+
 // What unionSorok(a, b) takes in memory.
 std::size_t unionMeret(const tabla& a, const tabla& b);
 
