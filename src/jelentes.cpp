@@ -78,13 +78,21 @@ megirtSorok sorokSzovege(const adatsorTar& sorok) {
   return reszek;
 }
 
-// Adds a row's text, without its line feed, to `ide`.
-void sorSzovegHozza(adatsor sor, std::string& ide) {
+// Adds a row's text and its line feed to a buffer, written straight into
+// room made for the most it can take.
+template <class Tomb>
+void sorHozza(adatsor sor, Tomb& ide) {
   const std::size_t eleje = ide.size();
   ide.resize(eleje + sorLegfeljebb(sor));
   mutatoIro iro{ide.data() + eleje};
   sorKiir(sor, iro);
-  ide.resize(static_cast<std::size_t>(iro.hova - ide.data()) - 1);
+  ide.resize(static_cast<std::size_t>(iro.hova - ide.data()));
+}
+
+// Adds a row's text, without its line feed, to `ide`.
+void sorSzovegHozza(adatsor sor, std::string& ide) {
+  sorHozza(sor, ide);
+  ide.pop_back();
 }
 
 // The text of each row of a relation, one after the other.
@@ -162,14 +170,7 @@ struct tombIro {
 
   void ir(char c) { ide.push_back(c); }
   void ir(std::string_view szoveg) { ide.insert(ide.end(), szoveg.begin(), szoveg.end()); }
-  // A row goes straight into room made for the most it can take.
-  void sor(adatsor sor) {
-    const std::size_t hossz = ide.size();
-    ide.resize(hossz + sorLegfeljebb(sor));
-    mutatoIro iro{ide.data() + hossz};
-    sorKiir(sor, iro);
-    ide.resize(static_cast<std::size_t>(iro.hova - ide.data()));
-  }
+  void sor(adatsor sor) { sorHozza(sor, ide); }
 };
 
 template <class Ki>

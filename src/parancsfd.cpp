@@ -582,12 +582,13 @@ void parancsfd::hasonlitasFelvesz(std::string_view szoveg, const hivas& h, const
 // equalities find rows by lookup), are evaluated on their own.
 void parancsfd::feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg,
                                   const tablaPtr& eredmeny) {
+  const bool tesztelheto = r->adatsorok.szorzatbol() == nullptr;
   std::vector<kivalasztasPtr> tesztelve;                        // the conditions counted together
   constexpr std::size_t kKulon = static_cast<std::size_t>(-1);  // evaluated on its own
   std::vector<std::size_t> hanyadik(feltetelek_.size(), kKulon);
   for (std::size_t i = 0; i + 1 < feltetelek_.size(); ++i) {
     const feltetelDarab& d = feltetelek_[i];
-    if (r->adatsorok.szorzatbol() != nullptr || d.tagadva || !d.k->sorrendben()) continue;
+    if (!tesztelheto || d.tagadva || !d.k->sorrendben()) continue;
     hanyadik[i] = tesztelve.size();
     tesztelve.push_back(d.k);
   }
@@ -613,7 +614,7 @@ void parancsfd::feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg,
           });
       continue;
     }
-    if (r->adatsorok.szorzatbol() == nullptr && !d.tagadva && ketRendezettUnioja(*d.k)) {
+    if (tesztelheto && !d.tagadva && ketRendezettUnioja(*d.k)) {
       szamok[kulcs(d.szoveg)] =
           naplo_->felvesz(std::move(c), [r, k = d.k] { return unioKivalogatva(r, k); });
       continue;
