@@ -280,25 +280,25 @@ const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny) {
   return t == bemenet.end() ? nullptr : &*t;
 }
 
-jelentesEleje::jelentesEleje(std::string_view parancs, const tablak& bemenet, std::ostream& ki)
+darabosJelentes::darabosJelentes(std::string_view parancs, const tablak& bemenet, std::ostream& ki)
     : parancs_(parancs), bemenet_(bemenet), ki_(ki), helyek_(bemenet.size()) {
-  darabok_.push_back({darab::fajta::parancs, 0, {}});
+  darabok_.push_back({darab::fajta::parancs, nullptr, kNincs, {}, {}});
   for (std::size_t t = 0; t < bemenet.size(); ++t) {
-    darabok_.push_back({darab::fajta::fejlec, t, {}});
-    if (const auto& szoveg = bemenet[t].adatsorok.szovegbol()) {
+    const tabla* const tb = &bemenet[t];
+    darabok_.push_back({darab::fajta::fejlec, tb, t, {}, {}});
+    if (const auto& szoveg = tb->adatsorok.szovegbol()) {
       for (const std::string_view resz : szovegReszek(*szoveg))
-        darabok_.push_back({darab::fajta::sorok, t, resz});
+        darabok_.push_back({darab::fajta::sorok, tb, t, resz, {}});
     } else {
-      darabok_.push_back({darab::fajta::sorok, t, {}});
+      darabok_.push_back({darab::fajta::sorok, tb, t, {}, {}});
     }
-    darabok_.push_back({darab::fajta::zaro, t, {}});
+    darabok_.push_back({darab::fajta::zaro, tb, t, {}, {}});
   }
   keszek_.resize(darabok_.size());
   pufferek_.resize(darabok_.size());
 }
 
-bool jelentesEleje::keszit(std::size_t i, nagyTomb<char>& ide) const {
-  const darab& d = darabok_[i];
+bool darabosJelentes::keszit(const darab& d, nagyTomb<char>& ide) const {
   tombIro iro{ide};
   switch (d.f) {
     case darab::fajta::parancs:
@@ -306,7 +306,7 @@ bool jelentesEleje::keszit(std::size_t i, nagyTomb<char>& ide) const {
       iro.ir("\n\n");
       return true;
     case darab::fajta::fejlec:
-      fejlecIr(bemenet_[d.tabla], iro);
+      fejlecIr(*d.t, iro);
       iro.ir('\n');
       return true;
     case darab::fajta::zaro:
@@ -320,9 +320,19 @@ bool jelentesEleje::keszit(std::size_t i, nagyTomb<char>& ide) const {
     sorokSzovegbol(*d.resz, [&iro](adatsor sor) { iro.sor(sor); });
     return true;
   }
+  if (d.kotet) {
+    const sorKotet& k = *d.kotet;
+    ide.reserve(ide.size() + k.legfeljebb);
+    std::size_t eleje = 0;
+    for (const std::size_t vege : k.vegek) {
+      iro.sor(adatsor(k.darabok.data() + eleje, vege - eleje));
+      eleje = vege;
+    }
+    return true;
+  }
   struct megallitva {};
   try {
-    bemenet_[d.tabla].adatsorok.bejar([&](adatsor sor) {
+    d.t->adatsorok.bejar([&](adatsor sor) {
       if (leall_.load(std::memory_order_relaxed)) throw megallitva{};
       iro.sor(sor);
     });
@@ -332,21 +342,18 @@ bool jelentesEleje::keszit(std::size_t i, nagyTomb<char>& ide) const {
   return true;
 }
 
-// Both threads: while pieces are left, take the next one and make it, and
-// write, in order, those made, unless the other thread is writing. A thread
-// takes no piece more than kElore ahead of the last written, so that the
-// pieces waiting for the writing stay few. The helper returns once no piece
-// is left to take; the writer once all are written.
-bool jelentesEleje::dolgozik(bool mindet) {
+// Every thread: while `kesz` says there is work left, write, in order, the
+// pieces made, unless another thread is writing; or take the next piece and
+// make it. A thread takes no piece more than kElore ahead of the last
+// written, so that the pieces waiting for the writing stay few.
+template <class Kesz>
+bool darabosJelentes::dolgozik(Kesz kesz, std::unique_lock<std::mutex>& zar) {
   constexpr std::size_t kElore = 2;
-  std::unique_lock<std::mutex> zar(zar_);
-  while (!leall_ && kiirt_ < darabok_.size()) {
-    if (!irasban_ && keszek_[kiirt_] != 0) {
+  while (!leall_ && !kesz()) {
+    if (!irasban_ && kiirt_ < darabok_.size() && keszek_[kiirt_] != 0) {
       kiirKeszeket(zar);
     } else if (kovetkezo_ < darabok_.size() && kovetkezo_ < kiirt_ + kElore) {
       keszitZarNelkul(kovetkezo_++, zar);
-    } else if (!mindet && kovetkezo_ >= darabok_.size()) {
-      return true;
     } else {
       valtozott_.wait(zar);
     }
@@ -354,29 +361,45 @@ bool jelentesEleje::dolgozik(bool mindet) {
   return !leall_;
 }
 
-void jelentesEleje::keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex>& zar) {
+template <class Kesz>
+bool darabosJelentes::dolgozik(Kesz kesz) {
+  std::unique_lock<std::mutex> zar(zar_);
+  return dolgozik(kesz, zar);
+}
+
+void darabosJelentes::keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex>& zar) {
   nagyTomb<char> puffer;
   if (!tartalek_.empty()) {
     puffer = std::move(tartalek_.back());
     tartalek_.pop_back();
   }
+  darab d = darabok_[i];
   zar.unlock();
-  const bool kesz = keszit(i, puffer);
+  const bool kesz = keszit(d, puffer);
   zar.lock();
+  if (d.kotet) {
+    darabok_[i].kotet.reset();
+    d.kotet->darabok.clear();
+    d.kotet->vegek.clear();
+    d.kotet->legfeljebb = 0;
+    kotetTartalek_.push_back(std::move(d.kotet));
+  }
   if (!kesz) return;
   pufferek_[i] = std::move(puffer);
   keszek_[i] = 1;
   valtozott_.notify_all();
 }
 
-void jelentesEleje::kiirKeszeket(std::unique_lock<std::mutex>& zar) {
+void darabosJelentes::kiirKeszeket(std::unique_lock<std::mutex>& zar) {
   irasban_ = true;
   while (!leall_ && kiirt_ < darabok_.size() && keszek_[kiirt_] != 0) {
     nagyTomb<char> puffer = std::move(pufferek_[kiirt_]);
+    const darab::fajta f = darabok_[kiirt_].f;
+    const std::size_t bemenet = darabok_[kiirt_].bemenet;
     zar.unlock();
     ki_.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
     const bool siker = static_cast<bool>(ki_);
-    if (siker) helyetJegyez(kiirt_, puffer.size());
+    if (siker) helyetJegyez(f, bemenet, puffer.size());
     puffer.clear();
     zar.lock();
     tartalek_.push_back(std::move(puffer));
@@ -389,7 +412,7 @@ void jelentesEleje::kiirKeszeket(std::unique_lock<std::mutex>& zar) {
 
 // A thread that fails (out of memory, say) stops the other one too.
 template <class F>
-auto jelentesEleje::leallitvaHaNem(F f) {
+auto darabosJelentes::leallitvaHaNem(F f) {
   try {
     return f();
   } catch (...) {
@@ -398,17 +421,75 @@ auto jelentesEleje::leallitvaHaNem(F f) {
   }
 }
 
-void jelentesEleje::segit() {
-  leallitvaHaNem([this] { return dolgozik(false); });
+void darabosJelentes::segit() {
+  leallitvaHaNem(
+      [this] { return dolgozik([this] { return lezarva_ && kovetkezo_ == darabok_.size(); }); });
 }
 
-bool jelentesEleje::kiir() {
-  if (!leallitvaHaNem([this] { return dolgozik(true); })) return false;
+bool darabosJelentes::kiir() {
+  if (!leallitvaHaNem(
+          [this] { return dolgozik([this] { return lezarva_ && kiirt_ == darabok_.size(); }); })) {
+    return false;
+  }
   ki_.flush();
   return static_cast<bool>(ki_);
 }
 
-void jelentesEleje::leallit() {
+// A piece added waits for a thread to take it; where more than a few wait,
+// this thread takes some, so that they stay few in memory.
+void darabosJelentes::hozzaad(darab d) {
+  constexpr std::size_t kVaro = 4;
+  std::unique_lock<std::mutex> zar(zar_);
+  darabok_.push_back(std::move(d));
+  keszek_.push_back(0);
+  pufferek_.emplace_back();
+  valtozott_.notify_all();
+  dolgozik([this] { return darabok_.size() - kiirt_ <= kVaro; }, zar);
+}
+
+std::shared_ptr<darabosJelentes::sorKotet> darabosJelentes::ujKotet() {
+  const std::lock_guard<std::mutex> zar(zar_);
+  if (kotetTartalek_.empty()) return std::make_shared<sorKotet>();
+  std::shared_ptr<sorKotet> k = std::move(kotetTartalek_.back());
+  kotetTartalek_.pop_back();
+  return k;
+}
+
+void darabosJelentes::eredmenyHozzaad(const tabla& eredmeny) {
+  leallitvaHaNem([&] {
+    hozzaad({darab::fajta::fejlec, &eredmeny, kNincs, {}, {}});
+    struct megallitva {};
+    std::shared_ptr<sorKotet> kotet = ujKotet();
+    const auto kotetKesz = [&] {
+      hozzaad({darab::fajta::sorok, &eredmeny, kNincs, {}, std::move(kotet)});
+      if (leall_) throw megallitva{};
+      kotet = ujKotet();
+    };
+    try {
+      eredmeny.adatsorok.bejar([&](adatsor sor) {
+        kotet->darabok.insert(kotet->darabok.end(), sor.begin(), sor.end());
+        kotet->vegek.push_back(kotet->darabok.size());
+        kotet->legfeljebb += sorLegfeljebb(sor);
+        if (kotet->legfeljebb >= kReszMeret) kotetKesz();
+      });
+      if (!kotet->vegek.empty()) kotetKesz();
+    } catch (const megallitva&) {
+      return;
+    }
+    hozzaad({darab::fajta::zaro, &eredmeny, kNincs, {}, {}});
+    lezar();
+  });
+}
+
+void darabosJelentes::lezar() {
+  {
+    const std::lock_guard<std::mutex> zar(zar_);
+    lezarva_ = true;
+  }
+  valtozott_.notify_all();
+}
+
+void darabosJelentes::leallit() {
   {
     const std::lock_guard<std::mutex> zar(zar_);
     leall_ = true;
@@ -417,11 +498,11 @@ void jelentesEleje::leallit() {
 }
 
 // Only the thread that writes changes these.
-void jelentesEleje::helyetJegyez(std::size_t i, std::size_t hossz) {
-  const darab& d = darabok_[i];
+void darabosJelentes::helyetJegyez(darab::fajta f, std::size_t bemenet, std::size_t hossz) {
   irt_ += hossz;
-  if (d.f == darab::fajta::fejlec) helyek_[d.tabla] = {irt_, 0};
-  if (d.f == darab::fajta::sorok) helyek_[d.tabla].hossz += hossz;
+  if (bemenet == kNincs) return;
+  if (f == darab::fajta::fejlec) helyek_[bemenet] = {irt_, 0};
+  if (f == darab::fajta::sorok) helyek_[bemenet].hossz += hossz;
 }
 
 bool eredmenyKiir(const tabla& eredmeny, std::ostream& ki) {

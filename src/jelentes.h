@@ -89,56 +89,80 @@ bool jelentesKiir(std::string_view parancs, const tablak& bemenet, const tabla& 
 // a rename), or nullptr. Its rows are written the same way twice.
 const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny);
 
-// The same report in two parts, for a writer that starts before the result
-// is known: the query and the input relations, then the result.
+// The same report made in pieces, for a writer that starts before the
+// result is known: first the query and the input relations, then the result.
 //
-// The first part is made in pieces, one at a time, in any order and on any
-// thread, and written in order: the query line, then for each relation its
-// header, its rows and the empty line after them. The rows of a relation of
-// the file are pieces of about a MiB of its lines each, so that a second
-// thread can make some while the writer makes others; other rows are one.
+// Pieces are made one at a time, in any order and on any thread, and
+// written in order: the query line, then for each relation its header, its
+// rows and the empty line after them. The rows of a relation of the file are
+// pieces of about a MiB of its lines each, so that a second thread can make
+// some while the writer makes others; other input rows are one piece. The
+// result's rows are batches of about a MiB of their text, collected as the
+// result is walked.
 struct sorokHelye {
   std::uint64_t eleje;
   std::uint64_t hossz;
 };
-class jelentesEleje {
+class darabosJelentes {
  public:
   // REQUIRES: `parancs`, `bemenet` and `ki` outlive it, and no thread but
   // those that make its pieces walks the relations meanwhile.
-  jelentesEleje(std::string_view parancs, const tablak& bemenet, std::ostream& ki);
-  jelentesEleje(const jelentesEleje&) = delete;
-  jelentesEleje& operator=(const jelentesEleje&) = delete;
+  darabosJelentes(std::string_view parancs, const tablak& bemenet, std::ostream& ki);
+  darabosJelentes(const darabosJelentes&) = delete;
+  darabosJelentes& operator=(const darabosJelentes&) = delete;
 
-  // Makes and writes pieces until every piece is written. Returns false
-  // when a write failed or the writing was stopped. Once.
+  // Makes and writes pieces until every piece is written and no more are
+  // to come (see lezar). Returns false when a write failed or the writing
+  // was stopped. Once.
   bool kiir();
   // From another thread: makes, and writes while kiir's thread does not,
-  // pieces until none is left to take.
+  // pieces until none is left to take and no more are to come.
   void segit();
-  // From any thread: kiir stops, returning false, and segit returns.
+  // Adds the result's block, walking its rows on this thread; while more
+  // than a few pieces wait, this thread makes or writes some too. Then no
+  // more pieces are to come. REQUIRES: `eredmeny` outlives the writing, and
+  // its rows' pieces lie in text that does.
+  void eredmenyHozzaad(const tabla& eredmeny);
+  // No more pieces are to come: the result is written otherwise.
+  void lezar();
+  // From any thread: kiir stops, returning false, and segit and
+  // eredmenyHozzaad return.
   void leallit();
-  // Where each relation's rows lie among the bytes written, once kiir
+  // Where each input relation's rows lie among the bytes written, once kiir
   // returned true.
   const std::vector<sorokHelye>& helyek() const { return helyek_; }
 
  private:
+  static constexpr std::size_t kNincs = static_cast<std::size_t>(-1);
+  // Rows of the result, as the pieces of each.
+  struct sorKotet {
+    std::vector<std::string_view> darabok;
+    std::vector<std::size_t> vegek;  // where each row's pieces end
+    std::size_t legfeljebb = 0;      // the most bytes the rows take (see sorLegfeljebb)
+  };
   struct darab {
     enum class fajta { parancs, fejlec, sorok, zaro };
     fajta f;
-    std::size_t tabla;
-    std::optional<std::string_view> resz;  // rows as lines of the file; none: all the rows
+    const tabla* t;
+    std::size_t bemenet;                   // its place among the input, or kNincs
+    std::optional<std::string_view> resz;  // rows as lines of the file
+    std::shared_ptr<sorKotet> kotet;       // rows of the result
   };
-  bool dolgozik(bool mindet);
+  template <class Kesz>
+  bool dolgozik(Kesz kesz);
+  template <class Kesz>
+  bool dolgozik(Kesz kesz, std::unique_lock<std::mutex>& zar);
   void keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex>& zar);
   void kiirKeszeket(std::unique_lock<std::mutex>& zar);
   template <class F>
   auto leallitvaHaNem(F f);
-  bool keszit(std::size_t i, nagyTomb<char>& ide) const;
-  void helyetJegyez(std::size_t i, std::size_t hossz);
+  bool keszit(const darab& d, nagyTomb<char>& ide) const;
+  void hozzaad(darab d);
+  std::shared_ptr<sorKotet> ujKotet();
+  void helyetJegyez(darab::fajta f, std::size_t bemenet, std::size_t hossz);
 
   std::string_view parancs_;
   const tablak& bemenet_;
-  std::vector<darab> darabok_;
   std::atomic<bool> leall_{false};
   // Of the thread that writes, which holds irasban_.
   std::ostream& ki_;
@@ -146,11 +170,14 @@ class jelentesEleje {
   std::vector<sorokHelye> helyek_;
   std::mutex zar_;  // over what follows
   std::condition_variable valtozott_;
-  std::size_t kovetkezo_ = 0;             // the next piece to take
-  std::size_t kiirt_ = 0;                 // the next piece to write
-  bool irasban_ = false;                  // a thread is writing
-  std::vector<char> keszek_;              // by piece: made
-  std::vector<nagyTomb<char>> pufferek_;  // by piece, once made
-  std::vector<nagyTomb<char>> tartalek_;  // buffers written, for the next pieces
+  std::vector<darab> darabok_;
+  bool lezarva_ = false;                                  // no more pieces are to come
+  std::size_t kovetkezo_ = 0;                             // the next piece to take
+  std::size_t kiirt_ = 0;                                 // the next piece to write
+  bool irasban_ = false;                                  // a thread is writing
+  std::vector<char> keszek_;                              // by piece: made
+  std::vector<nagyTomb<char>> pufferek_;                  // by piece, once made
+  std::vector<nagyTomb<char>> tartalek_;                  // buffers written, for the next pieces
+  std::vector<std::shared_ptr<sorKotet>> kotetTartalek_;  // batches made, for the next ones
 };
 bool eredmenyKiir(const tabla& eredmeny, std::ostream& ki);

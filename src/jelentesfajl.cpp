@@ -202,12 +202,13 @@ jelentesIro::jelentesIro(const std::string& utvonal, const std::string& parancs,
   }
   if (letezik) jogok_ = allapot.permissions();
   jelzesekre(*ideiglenes_);
-  elejeIndit();
+  darabokIndit();
 }
 
 // The query and the input relations are written while the query is
-// evaluated, by a thread that walks copies of the relations of its own.
-void jelentesIro::elejeIndit() {
+// evaluated, by a thread that walks copies of the relations of its own; it
+// then takes pieces of the result as they come.
+void jelentesIro::darabokIndit() {
   fajl_ = ::open(ideiglenes_->c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
   if (fajl_ < 0) {
     hiba_ = rendszerHiba();
@@ -216,26 +217,26 @@ void jelentesIro::elejeIndit() {
   puffer_ = std::make_unique<leiroPuffer>(fajl_, true);
   ki_ = std::make_unique<std::ostream>(puffer_.get());
   for (const tabla& t : bemenet_) masolat_.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
-  eleje_ = std::make_unique<jelentesEleje>(parancs_, masolat_, *ki_);
+  darabok_ = std::make_unique<darabosJelentes>(parancs_, masolat_, *ki_);
   try {
-    szal_ = std::thread([this] { elejeIr(); });
+    szal_ = std::thread([this] { darabokIr(); });
   } catch (const std::system_error&) {
-    // Written in befejez, before the result.
+    // Written in befejez, after the result's pieces are added.
   }
 }
 
-void jelentesIro::elejeIr() {
+void jelentesIro::darabokIr() {
   try {
-    elejeSiker_ = eleje_->kiir();
+    darabokSiker_ = darabok_->kiir();
   } catch (...) {
     // Out of memory, say: thrown again where the result is written.
-    elejeHiba_ = std::current_exception();
+    darabokHiba_ = std::current_exception();
   }
-  elejeKesz_ = true;
+  darabokKesz_ = true;
 }
 
 jelentesIro::~jelentesIro() {
-  if (eleje_) eleje_->leallit();
+  if (darabok_) darabok_->leallit();
   if (szal_.joinable()) szal_.join();
   if (fajl_ >= 0) ::close(fajl_);
   if (ideiglenes_) {
@@ -249,20 +250,29 @@ std::error_code jelentesIro::befejez(const tabla& eredmeny) {
   if (hiba_) return hiba_;
   if (leiro_) return leirora(*leiro_, parancs_, bemenet_, eredmeny);
   if (!ideiglenes_) return kozvetlenulIr(kozvetlen_, parancs_, bemenet_, eredmeny, hozzafuz_);
+  // The query is evaluated: this thread makes pieces too. A result that
+  // keeps an input relation's rows is read back from the file, and a
+  // product is written from its factors' texts, once the pieces are out.
+  const tabla* const kozos = kozosBemenet(bemenet_, eredmeny);
+  const bool darabokban = kozos == nullptr && eredmeny.adatsorok.szorzatbol() == nullptr;
+  if (darabokban) {
+    darabok_->eredmenyHozzaad(eredmeny);
+  } else {
+    darabok_->lezar();
+  }
   if (szal_.joinable()) {
-    // The query is evaluated: this thread makes pieces of the first part too.
-    eleje_->segit();
+    darabok_->segit();
     szal_.join();
   }
-  if (!elejeKesz_) elejeIr();
-  if (elejeHiba_) std::rethrow_exception(elejeHiba_);
-  const tabla* const kozos = kozosBemenet(bemenet_, eredmeny);
+  if (!darabokKesz_) darabokIr();
+  if (darabokHiba_) std::rethrow_exception(darabokHiba_);
   const bool siker =
-      elejeSiker_ &&
-      (kozos == nullptr
-           ? eredmenyKiir(eredmeny, *ki_)
-           : atmasolva(eredmeny,
-                       eleje_->helyek()[static_cast<std::size_t>(kozos - bemenet_.data())])) &&
+      darabokSiker_ &&
+      (darabokban ||
+       (kozos == nullptr
+            ? eredmenyKiir(eredmeny, *ki_)
+            : atmasolva(eredmeny,
+                        darabok_->helyek()[static_cast<std::size_t>(kozos - bemenet_.data())]))) &&
       puffer_->kiurit();
   std::error_code hiba;
   if (!siker) {

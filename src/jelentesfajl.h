@@ -25,7 +25,8 @@ keret kiirasKerete(const std::string& utvonal);
 
 // Writes the report to `utvonal`. Where that is a new file, the query and
 // the input relations go into it as soon as the writer is made, on a thread
-// of their own, while the query is evaluated; the result follows.
+// of their own, while the query is evaluated; the result follows, made on
+// both threads.
 class jelentesIro {
  public:
   // REQUIRES: `parancs` and `bemenet` outlive the writer, and nothing but
@@ -41,8 +42,8 @@ class jelentesIro {
   std::error_code befejez(const tabla& eredmeny);
 
  private:
-  void elejeIndit();
-  void elejeIr();
+  void darabokIndit();
+  void darabokIr();
   bool atmasolva(const tabla& eredmeny, sorokHelye hely);
   std::error_code helyere();
 
@@ -63,9 +64,9 @@ class jelentesIro {
   std::unique_ptr<leiroPuffer> puffer_;
   std::unique_ptr<std::ostream> ki_;
   tablak masolat_;
-  std::unique_ptr<jelentesEleje> eleje_;
+  std::unique_ptr<darabosJelentes> darabok_;
   std::thread szal_;
-  bool elejeKesz_ = false;
-  bool elejeSiker_ = false;
-  std::exception_ptr elejeHiba_;
+  bool darabokKesz_ = false;
+  bool darabokSiker_ = false;
+  std::exception_ptr darabokHiba_;
 };

@@ -26,38 +26,44 @@ std::string blokk(const tabla& t) {
   return ki.str();
 }
 
-// The report in two parts, the input relations written from copies of
-// their own as another thread would, with or without a second thread that
-// makes pieces of the first part; each relation's rows must lie where the
-// first part says.
-std::string ketReszben(const beolvasott& b, const tabla& eredmeny, bool segitovel) {
+// The report in pieces, the input relations written from copies of their
+// own as another thread would, the result added as its rows are walked, with
+// or without a second thread that writes; each input relation's rows must
+// lie where the writer says.
+std::string darabokban(const beolvasott& b, const tabla& eredmeny, bool szallal) {
   tablak masolat;
   for (const tabla& t : *b.tablak) masolat.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
   std::ostringstream ki;
-  jelentesEleje iro(b.parancs, masolat, ki);
-  std::thread segito;
-  if (segitovel) segito = std::thread([&iro] { iro.segit(); });
-  EXPECT_TRUE(iro.kiir());
-  if (segitovel) segito.join();
+  darabosJelentes iro(b.parancs, masolat, ki);
+  bool siker = false;
+  std::thread iroSzal;
+  if (szallal) iroSzal = std::thread([&] { siker = iro.kiir(); });
+  iro.eredmenyHozzaad(eredmeny);
+  if (szallal) {
+    iro.segit();
+    iroSzal.join();
+  } else {
+    siker = iro.kiir();
+  }
+  EXPECT_TRUE(siker);
   const std::vector<sorokHelye>& helyek = iro.helyek();
-  const std::string eleje = ki.str();
+  const std::string jelentes = ki.str();
   EXPECT_EQ(helyek.size(), masolat.size());
   for (std::size_t i = 0; i < helyek.size(); ++i) {
     const std::string sajat = blokk(masolat[i]);
     const std::size_t sorok = sajat.find('\n') + 1;
-    EXPECT_TRUE(eleje.substr(helyek[i].eleje, helyek[i].hossz) ==
+    EXPECT_TRUE(jelentes.substr(helyek[i].eleje, helyek[i].hossz) ==
                 sajat.substr(sorok, sajat.size() - sorok - 1))
         << masolat[i].nev;
   }
-  EXPECT_TRUE(eredmenyKiir(eredmeny, ki));
-  return ki.str();
+  return jelentes;
 }
 
 // Rows nobody asked for by number are written as they are made: a relation
 // of the file from its lines, a product or a projection from its operands.
 // Once every row is made and kept, the report must be the same, also for a
 // result that keeps an input relation's rows and is written once for both
-// places, in parts of a few MiB.
+// places, in parts of a few MiB, and for a report made in pieces.
 TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   std::string sok = "N(i int, s str)\n";
   for (int i = 0; i < 300000; ++i)
@@ -69,13 +75,14 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   for (const std::string parancs :
        {"N", "S", "rename(R,T(x,y))", "project(R,b)", "R", "product(R,S)",
         "project(product(R,rename(R,T(c,d))),d,a,d)", "project(project(N,s),s)",
-        "select(N,LT(s,i))", "project(select(R,OR(NEQ(a,b),LT(a,b))),b)"}) {
+        "select(N,LT(s,i))", "project(select(R,OR(NEQ(a,b),LT(a,b))),b)", "minus(N,N)",
+        "union(N,R)"}) {
     const beolvasott b(parancs + "\n\n" + sok + "\n" + tobbi);
     for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.kesz()) << t.nev;
     const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
     const std::string elotte = jelentes(b, *eredmeny);
-    EXPECT_TRUE(ketReszben(b, *eredmeny, false) == elotte) << parancs;
-    EXPECT_TRUE(ketReszben(b, *eredmeny, true) == elotte) << parancs;
+    EXPECT_TRUE(darabokban(b, *eredmeny, false) == elotte) << parancs;
+    EXPECT_TRUE(darabokban(b, *eredmeny, true) == elotte) << parancs;
     // Asking for a row by number keeps them all.
     const auto tart = [](const tabla& t) {
       if (!t.adatsorok.empty()) static_cast<void>(t.adatsorok[0]);
@@ -108,10 +115,10 @@ TEST(JelentesKiir, ProductsFromTheirFactorsTexts) {
 }
 
 // A writer asked to stop says it did not finish.
-TEST(JelentesEleje, StopsWhenAsked) {
+TEST(DarabosJelentes, StopsWhenAsked) {
   const beolvasott b("R\n\nR(a int)\n1\n2\n");
   std::ostringstream ki;
-  jelentesEleje iro(b.parancs, *b.tablak, ki);
+  darabosJelentes iro(b.parancs, *b.tablak, ki);
   iro.leallit();
   EXPECT_FALSE(iro.kiir());
 }
