@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -401,7 +404,7 @@ void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
 // come, then looked up together, then the rows found and their text are
 // asked for together, before any is read.
 template <class F>
-void osszekapcsolas::keres(F talalat) const {
+void osszekapcsolas::keres(F talalat, const elsoResz& r) const {
   constexpr std::size_t kKotet = 16;
   const szint& sz0 = szintek_[0];
   const kulcsIndex* index = szintek_.size() > 1 ? szintek_[1].index.get() : nullptr;
@@ -438,7 +441,7 @@ void osszekapcsolas::keres(F talalat) const {
     ertekek.clear();
   };
   std::size_t elsoSzam = 0;
-  sz0.sorok->bejar([&](adatsor sor) {
+  reszBejar(r, [&](adatsor sor) {
     a.elso = sor;
     a.elsoSzam = elsoSzam++;
     kivesz(sz0, sor, a);
@@ -461,6 +464,38 @@ void osszekapcsolas::keres(F talalat) const {
     if (kotet.size() == kKotet) feldolgoz();
   });
   feldolgoz();
+}
+
+template <class F>
+void osszekapcsolas::reszBejar(const elsoResz& r, F f) const {
+  const adatsorTar& sorok = *szintek_[0].sorok;
+  if (r.szoveg) {
+    sorokSzovegbol(*r.szoveg, f);
+  } else if (r.eleje == 0 && r.vege == sorok.size()) {
+    sorok.bejar(f);
+  } else {
+    for (std::size_t i = r.eleje; i < r.vege; ++i) f(sorok[i]);
+  }
+}
+
+// The first factor's rows in two halves where it is large and its rows can
+// be cut: the lines of its text at the first line feed past the middle, or
+// its rows kept, by number. Otherwise all of them.
+std::vector<osszekapcsolas::elsoResz> osszekapcsolas::elsoReszek() const {
+  const adatsorTar& sorok = *szintek_[0].sorok;
+  const std::size_t n = sorok.size();
+  const std::optional<std::string_view>& szoveg = sorok.szovegbol();
+  if (n >= std::max<std::size_t>(ketSzalHatar, 2)) {
+    if (szoveg) {
+      const std::size_t vag = szoveg->find('\n', szoveg->size() / 2);
+      if (vag != std::string_view::npos && vag + 1 < szoveg->size()) {
+        return {{szoveg->substr(0, vag), 0, 0}, {szoveg->substr(vag + 1), 0, 0}};
+      }
+    } else if (sorok.kesz()) {
+      return {{{}, 0, n / 2}, {{}, n / 2, n}};
+    }
+  }
+  return {{szoveg, 0, n}};
 }
 
 // The factors after the first, for the first factor's row in `a`.
@@ -489,25 +524,82 @@ void osszekapcsolas::melyebb(allapot& a, F& talalat) const {
   }
 }
 
+std::size_t osszekapcsolas::ketSzalHatar = std::size_t{1} << 16;
+
+// Each run of the first factor's rows is searched on a thread of its own,
+// keeping its share of what may be kept; the rows found are kept only where
+// every run could keep them.
 osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
-  if (mindKulcsos_) feljegyzes_.emplace();
+  const std::vector<elsoResz> reszek = elsoReszek();
+  std::vector<talalatok> t;
+  if (reszek.size() == 2) {
+    t = ketSzalon(reszek, legfeljebb / 2);
+  } else {
+    t.push_back(szamolResz(reszek[0], legfeljebb));
+  }
+  const bool mindTartva =
+      std::all_of(t.begin(), t.end(), [](const talalatok& r) { return r.fj.has_value(); });
   darabszam d;
-  keres([&](const allapot& a) {
-    ++d.sorok;
-    d.darabok += a.elso.size();
-    for (std::size_t j = 1; j < szintek_.size(); ++j) {
-      d.darabok += (*szintek_[j].sorok)[a.sor[j]].size();
-    }
-    if (!feljegyzes_) return;
-    const bool ujBlokk = feljegyzes_->sorok % feljegyzes::kBlokk == 0;
-    if (ujBlokk && osszeg(megtartott(), blokkMeret(szintek_.size() - 1)) > legfeljebb) {
-      feljegyzes_.reset();
-      return;
-    }
-    feljegyez(a);
-  });
-  if (feljegyzes_) elenged();
+  for (talalatok& r : t) {
+    d.sorok += r.d.sorok;
+    d.darabok += r.d.darabok;
+    if (mindTartva) feljegyzesek_.push_back(std::move(*r.fj));
+  }
+  if (!feljegyzesek_.empty()) elenged();
   return d;
+}
+
+osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r,
+                                                     std::size_t legfeljebb) const {
+  talalatok t{};
+  if (mindKulcsos_) t.fj.emplace().resz = r;
+  keres(
+      [&](const allapot& a) {
+        ++t.d.sorok;
+        t.d.darabok += a.elso.size();
+        for (std::size_t j = 1; j < szintek_.size(); ++j) {
+          t.d.darabok += (*szintek_[j].sorok)[a.sor[j]].size();
+        }
+        if (!t.fj) return;
+        const bool ujBlokk = t.fj->sorok % feljegyzes::kBlokk == 0;
+        if (ujBlokk && osszeg(megtartva(*t.fj), blokkMeret(szintek_.size() - 1)) > legfeljebb) {
+          t.fj.reset();
+          return;
+        }
+        feljegyez(*t.fj, a);
+      },
+      r);
+  return t;
+}
+
+// The later run on a second thread, or after the first one where no thread
+// can be had.
+std::vector<osszekapcsolas::talalatok> osszekapcsolas::ketSzalon(
+    const std::vector<elsoResz>& reszek, std::size_t legfeljebb) const {
+  std::vector<talalatok> t(2);
+  std::exception_ptr hiba;
+  const auto masodik = [&] {
+    try {
+      t[1] = szamolResz(reszek[1], legfeljebb);
+    } catch (...) {
+      hiba = std::current_exception();
+    }
+  };
+  std::thread szal;
+  try {
+    szal = std::thread(masodik);
+  } catch (const std::system_error&) {
+    masodik();
+  }
+  try {
+    t[0] = szamolResz(reszek[0], legfeljebb);
+  } catch (...) {
+    if (szal.joinable()) szal.join();
+    throw;
+  }
+  if (szal.joinable()) szal.join();
+  if (hiba) std::rethrow_exception(hiba);
+  return t;
 }
 
 // The rows found are read by number from now on: what the search read is
@@ -526,15 +618,18 @@ std::size_t osszekapcsolas::blokkMeret(std::size_t szelesseg) {
 }
 
 std::size_t osszekapcsolas::megtartott() const {
-  if (!feljegyzes_) return 0;
-  const feljegyzes& f = *feljegyzes_;
+  std::size_t bajt = 0;
+  for (const feljegyzes& f : feljegyzesek_) bajt = osszeg(bajt, megtartva(f));
+  return bajt;
+}
+
+std::size_t osszekapcsolas::megtartva(const feljegyzes& f) const {
   const std::size_t elsok =
       f.tulSokElso ? 0 : sorokMerete(f.elsoSorai.size(), f.elsoSorai.darabSzam(), 0);
   return osszeg(szorzat(f.elsok.size(), blokkMeret(szintek_.size() - 1)), elsok);
 }
 
-void osszekapcsolas::feljegyez(const allapot& a) {
-  feljegyzes& f = *feljegyzes_;
+void osszekapcsolas::feljegyez(feljegyzes& f, const allapot& a) const {
   const std::size_t szelesseg = szintek_.size() - 1;
   const std::size_t hely = f.sorok % feljegyzes::kBlokk;
   if (hely == 0) {
@@ -572,26 +667,28 @@ adatsor osszekapcsolas::osszerak(std::vector<std::string_view>& ide, adatsor els
 }
 
 void osszekapcsolas::bejar(const sorForras::sorFogado& f) const {
-  if (feljegyzes_) {
-    feljegyzettBejar(f);
+  if (!feljegyzesek_.empty()) {
+    for (const feljegyzes& fj : feljegyzesek_) feljegyzettBejar(fj, f);
     return;
   }
-  keres([this, &f](allapot& a) {
-    if (szintek_.size() == 1) {
-      f(a.elso);
-      return;
-    }
-    f(osszerak(a.darabok, a.elso, [&a](std::size_t j) { return a.sor[j]; }));
-  });
+  const adatsorTar& elsok = *szintek_[0].sorok;
+  keres(
+      [this, &f](allapot& a) {
+        if (szintek_.size() == 1) {
+          f(a.elso);
+          return;
+        }
+        f(osszerak(a.darabok, a.elso, [&a](std::size_t j) { return a.sor[j]; }));
+      },
+      elsoResz{elsok.szovegbol(), 0, elsok.size()});
 }
 
 // The first factor's rows are walked again; the others' rows found are read
 // by number. Their pieces and text are far apart in memory, so each is asked
 // for some rows ahead.
-void osszekapcsolas::feljegyzettBejar(const sorForras::sorFogado& f) const {
+void osszekapcsolas::feljegyzettBejar(const feljegyzes& fj, const sorForras::sorFogado& f) const {
   constexpr std::size_t kDarabElore = 8;
   constexpr std::size_t kSzovegElore = 4;
-  const feljegyzes& fj = *feljegyzes_;
   const std::size_t szelesseg = szintek_.size() - 1;
   const auto elore = [&](std::size_t i, bool szoveg) {
     if (i >= fj.sorok) return;
@@ -619,7 +716,7 @@ void osszekapcsolas::feljegyzettBejar(const sorForras::sorFogado& f) const {
   }
   std::size_t i = 0;  // the next row found
   std::size_t elsoSzam = 0;
-  szintek_[0].sorok->bejar([&](adatsor elso) {
+  reszBejar(fj.resz, [&](adatsor elso) {
     for (; i < fj.sorok && fj.elso(i) == elsoSzam; ++i) kiad(i, elso);
     ++elsoSzam;
   });

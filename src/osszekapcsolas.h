@@ -19,6 +19,7 @@
 // relation's rows are walked whole and every part is tested on each.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,10 @@ class osszekapcsolas {
   // as long as they take at most `legfeljebb` bytes: a second search would
   // cost as much as the first. REQUIRES: epit() was called.
   darabszam szamol(std::size_t legfeljebb);
+  // szamol searches a first factor of at least this many rows on two
+  // threads, each over half its rows, where its rows can be cut in two: the
+  // lines of a text, or rows kept. Tests set it low.
+  static std::size_t ketSzalHatar;
   // The bytes the rows kept by szamol take.
   std::size_t megtartott() const;
   // Hands every row that passes to `f`, in order. REQUIRES: szamol() was called.
@@ -136,42 +141,66 @@ class osszekapcsolas {
   static bool mind(const std::vector<program>& reszek, const allapot& a);
   void epitSzint(szint& sz) const;
 
-  // Calls talalat(a) for every row that passes, in order.
+  // A run of the first factor's rows: the lines of a text, its rows kept
+  // from `eleje` to `vege` by number, or else all of them.
+  struct elsoResz {
+    std::optional<std::string_view> szoveg;
+    std::size_t eleje;
+    std::size_t vege;
+  };
+  std::vector<elsoResz> elsoReszek() const;
   template <class F>
-  void keres(F talalat) const;
+  void reszBejar(const elsoResz& r, F f) const;
+
+  // Calls talalat(a) for every row that passes, in order, among the first
+  // factor's rows of `r`, numbered from 0.
+  template <class F>
+  void keres(F talalat, const elsoResz& r) const;
   template <class F>
   void melyebb(allapot& a, F& talalat) const;
   template <class V, class E>
   void elorekeres(std::vector<V>& kotet, E ertekei) const;
 
-  // The rows found, by the number of their first factor's row (from 0) and
-  // the rows of the others, in blocks of kBlokk rows.
+  // The rows found in a run of the first factor's rows, by the number of
+  // their first factor's row in the run (from 0) and the rows of the others,
+  // in blocks of kBlokk rows.
   struct feljegyzes {
     static constexpr std::size_t kBlokk = 4096;
+    elsoResz resz;
     std::vector<nagyTomb<std::size_t>> elsok;
     std::vector<nagyTomb<std::uint32_t>> tobbiek;
-    std::size_t sorok;  // zero when made by emplace()
+    std::size_t sorok;
     // Their first factor's rows too, until they are too many: while they are
     // few, walking that factor again would cost a pass over all its rows.
     adatsorTar elsoSorai;
-    bool tulSokElso;  // false when made by emplace()
+    bool tulSokElso;
 
     std::size_t elso(std::size_t i) const { return elsok[i / kBlokk][i % kBlokk]; }
     const std::uint32_t* tobbi(std::size_t i, std::size_t szelesseg) const {
       return tobbiek[i / kBlokk].data() + i % kBlokk * szelesseg;
     }
   };
+  // What the search over a run found: how many, and the rows, where they
+  // are kept.
+  struct talalatok {
+    darabszam d;
+    std::optional<feljegyzes> fj;
+  };
+  talalatok szamolResz(const elsoResz& r, std::size_t legfeljebb) const;
+  std::vector<talalatok> ketSzalon(const std::vector<elsoResz>& reszek,
+                                   std::size_t legfeljebb) const;
   static std::size_t blokkMeret(std::size_t szelesseg);
+  std::size_t megtartva(const feljegyzes& f) const;
   template <class S>
   adatsor osszerak(std::vector<std::string_view>& ide, adatsor elso, S sorszam) const;
-  void feljegyez(const allapot& a);
+  void feljegyez(feljegyzes& f, const allapot& a) const;
   void elenged();
-  void feljegyzettBejar(const sorForras::sorFogado& f) const;
+  void feljegyzettBejar(const feljegyzes& fj, const sorForras::sorFogado& f) const;
 
   std::vector<szint> szintek_;
-  std::vector<std::size_t> kezdet_;  // where each factor's columns start among the positions
-  bool mindKulcsos_ = true;          // every factor but the first is found by lookup
-  std::optional<feljegyzes> feljegyzes_;
+  std::vector<std::size_t> kezdet_;       // where each factor's columns start among the positions
+  bool mindKulcsos_ = true;               // every factor but the first is found by lookup
+  std::vector<feljegyzes> feljegyzesek_;  // of every run, or none
   std::size_t ertekSzam_ = 0;
   std::size_t jelSzam_ = 0;
 };

@@ -44,10 +44,13 @@ std::string futtat(const std::string& fajl) {
 
 // A select over a product of two or three factors, nested either way, gives
 // what the operators' definitions give over the product built whole: rows,
-// copies, order and name, or the error at the first row too short.
+// copies, order and name, or the error at the first row too short. Every
+// other round the first factor is searched in two halves, as a large one is.
 TEST(Osszekapcsolas, SameAsTheOperatorsDefinitionsOverProducts) {
   feltetelProba proba(2027);
+  const std::size_t hatar = osszekapcsolas::ketSzalHatar;
   for (int kor = 0; kor < 4000; ++kor) {
+    osszekapcsolas::ketSzalHatar = kor / 2 % 2 == 0 ? hatar : 2;
     const std::size_t tenyezok = 2 + kor % 2;
     const std::string relaciok = proba.tenyezok(tenyezok);
     const beolvasott b("A\n\n" + relaciok);
@@ -69,6 +72,7 @@ TEST(Osszekapcsolas, SameAsTheOperatorsDefinitionsOverProducts) {
       ASSERT_EQ(valodi, nyersen(vart)) << kifejezes << " " << feltetel << "\n" << relaciok;
     }
   }
+  osszekapcsolas::ketSzalHatar = hatar;
 }
 
 // Keys of every length the index keeps a different way (none, in the slot,

@@ -14,6 +14,7 @@
 #include "feltetelproba.h"
 #include "hiba.h"
 #include "keret.h"
+#include "osszekapcsolas.h"
 #include "sormuveletek.h"
 #include "szoveg.h"
 
@@ -362,17 +363,29 @@ TEST(NotV, EveryNegationEqualsItsRewrite) {
   }
 }
 
+// Also searched in two halves on two threads, as a large relation is: of
+// its lines, or of its rows kept, by number.
 TEST(SelectV, SameAsTheOperatorsDefinitionsOnRandomConditions) {
   feltetelProba proba(2026);
-  for (int kor = 0; kor < 2000; ++kor) {
+  const std::size_t hatar = osszekapcsolas::ketSzalHatar;
+  for (int kor = 0; kor < 3000; ++kor) {
     const std::string relacio = proba.relacio();
     const beolvasott b("R\n\n" + relacio);
     tabla vart;
     const std::string feltetel = proba.feltetel(kor % 5, b.tablak->at(0), vart);
     const beolvasott futas("select(R," + feltetel + ")\n\n" + relacio);
-    ASSERT_EQ(nyersen(*parancsfd(*futas.tablak, futas.parancs).start()), nyersen(vart))
-        << feltetel << "\n"
-        << szovegkent(b.tablak->at(0));
+    tablak bemenet;
+    const tabla& r = futas.tablak->at(0);
+    bemenet.push_back({r.nev, r.cimkek, {}});
+    if (kor % 3 == 2) {
+      for (const adatsor sor : r.adatsorok) bemenet[0].adatsorok.push_back(sor);
+    } else {
+      bemenet[0].adatsorok = r.adatsorok.megosztott();
+    }
+    osszekapcsolas::ketSzalHatar = kor % 3 == 0 ? hatar : 2;
+    const std::string valodi = nyersen(*parancsfd(bemenet, futas.parancs).start());
+    osszekapcsolas::ketSzalHatar = hatar;
+    ASSERT_EQ(valodi, nyersen(vart)) << feltetel << "\n" << szovegkent(b.tablak->at(0));
   }
 }
 
