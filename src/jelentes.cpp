@@ -281,7 +281,7 @@ const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny) {
 }
 
 darabosJelentes::darabosJelentes(std::string_view parancs, const tablak& bemenet, std::ostream& ki)
-    : parancs_(parancs), bemenet_(bemenet), ki_(ki), helyek_(bemenet.size()) {
+    : parancs_(parancs), ki_(ki), helyek_(bemenet.size()) {
   darabok_.push_back({darab::fajta::parancs, nullptr, kNincs, {}, {}});
   for (std::size_t t = 0; t < bemenet.size(); ++t) {
     const tabla* const tb = &bemenet[t];

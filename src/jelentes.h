@@ -162,7 +162,6 @@ class darabosJelentes {
   void helyetJegyez(darab::fajta f, std::size_t bemenet, std::size_t hossz);
 
   std::string_view parancs_;
-  const tablak& bemenet_;
   std::atomic<bool> leall_{false};
   // Of the thread that writes, which holds irasban_.
   std::ostream& ki_;
