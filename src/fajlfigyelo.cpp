@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "filestringbe.h"
 #include "szoveg.h"
@@ -159,7 +161,9 @@ void fejlecEllenoriz(std::string_view fejlec, std::size_t sorszam, figyelmeztete
   oszlopListaEllenoriz(fejlec, fileStringbe::oszlopListaSzoveg(fejlec), sorszam, f);
 }
 
-adatsorVizsgalat adatsorokVizsgal(std::string_view sorok, std::size_t oszlopok) {
+namespace {
+
+adatsorVizsgalat egySzalon(std::string_view sorok, std::size_t oszlopok) {
   adatsorVizsgalat v;
   if (sorok.empty()) return v;
   v.legkevesebb = std::numeric_limits<std::size_t>::max();
@@ -178,6 +182,50 @@ adatsorVizsgalat adatsorokVizsgal(std::string_view sorok, std::size_t oszlopok) 
     }
   });
   return v;
+}
+
+// What the walks over two runs of lines found, the earlier run `a`.
+adatsorVizsgalat egyesit(adatsorVizsgalat a, const adatsorVizsgalat& b) {
+  if (a.sorok == 0 || b.sorok == 0) return a.sorok == 0 ? b : a;
+  a.sorok += b.sorok;
+  a.legkevesebb = std::min(a.legkevesebb, b.legkevesebb);
+  a.legtobb = std::max(a.legtobb, b.legtobb);
+  for (const auto tag : {&adatsorVizsgalat::elteroHossz, &adatsorVizsgalat::vesszosErtek}) {
+    if ((a.*tag).db == 0) {
+      a.*tag = b.*tag;
+    } else {
+      (a.*tag).db += (b.*tag).db;
+    }
+  }
+  return a;
+}
+
+}  // namespace
+
+// The lines of a large relation are looked at in two halves, the later on a
+// thread of its own where there is one.
+adatsorVizsgalat adatsorokVizsgal(std::string_view sorok, std::size_t oszlopok) {
+  constexpr std::size_t kKetSzal = std::size_t{4} << 20;
+  const std::size_t vag =
+      sorok.size() < kKetSzal ? std::string_view::npos : sorok.find('\n', sorok.size() / 2);
+  if (vag == std::string_view::npos || vag + 1 == sorok.size()) return egySzalon(sorok, oszlopok);
+  const std::string_view masodik = sorok.substr(vag + 1);
+  adatsorVizsgalat m;
+  std::thread szal;
+  try {
+    szal = std::thread([&] { m = egySzalon(masodik, oszlopok); });
+  } catch (const std::system_error&) {
+    m = egySzalon(masodik, oszlopok);
+  }
+  adatsorVizsgalat e;
+  try {
+    e = egySzalon(sorok.substr(0, vag), oszlopok);
+  } catch (...) {
+    if (szal.joinable()) szal.join();
+    throw;
+  }
+  if (szal.joinable()) szal.join();
+  return egyesit(e, m);
 }
 
 void adatsorokEllenoriz(const adatsorVizsgalat& v, std::string_view sorok, std::size_t sorszam,

@@ -72,6 +72,33 @@ TEST(AdatsorokEllenoriz, CountsValuesAsALineByLineWalkWould) {
   }
 }
 
+// A relation of megabytes is looked at in two halves: what each finds must
+// add up to what one walk finds, wherever the odd rows lie.
+TEST(AdatsorokEllenoriz, LargeRelationsAsOneWalk) {
+  constexpr std::size_t kSorok = 500000;  // about 6 MB
+  const std::vector<std::vector<std::size_t>> helyek = {
+      {}, {kSorok - 1}, {kSorok / 2 + 3, kSorok - 2}, {5, kSorok / 2, kSorok / 2 + 1}};
+  for (const std::vector<std::size_t>& h : helyek) {
+    std::vector<std::string> sorok(kSorok, "123,'almafa'");
+    for (std::size_t i = 0; i < h.size(); ++i) sorok[h[i]] = i % 2 == 0 ? "7" : "1,'Kiss, Anna'";
+    std::string szoveg;
+    for (const std::string& sor : sorok) szoveg += sor + "\n";
+    szoveg.pop_back();
+    const adatsorVizsgalat v = adatsorokVizsgal(szoveg, 2);
+    figyelmeztetesek f;
+    adatsorokEllenoriz(v, szoveg, 10, 2, "R", f);
+    const std::string s = egyben(f);
+    EXPECT_TRUE(s.starts_with(sorokVarhato(sorok, 2))) << s;
+    EXPECT_EQ(v.vesszosErtek.db, h.size() / 2);
+    if (h.size() > 1) {
+      EXPECT_EQ(v.vesszosErtek.sor, "1,'Kiss, Anna'");
+    }
+    EXPECT_EQ(v.sorok, kSorok);
+    EXPECT_EQ(v.legkevesebb, h.empty() ? 2 : 1);
+    EXPECT_EQ(v.legtobb, h.size() > 1 ? 3 : 2);
+  }
+}
+
 TEST(AdatsorokEllenoriz, FindsACommaInsideAQuotedValue) {
   struct eset {
     std::string sor;
