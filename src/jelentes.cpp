@@ -188,6 +188,10 @@ void fejlecIr(const tabla& t, Ki& ki) {
 
 // About this much of a relation's lines makes one piece of the first part.
 constexpr std::size_t kReszMeret = std::size_t{1} << 20;
+// A batch of the result's rows closes once its text may take this much:
+// its buffer then stays below the size that is given huge pages (see
+// memoria.h), of which a few batches under way would each hold 2 MiB.
+constexpr std::size_t kKotetMeret = std::size_t{1} << 19;
 
 // The lines of `szoveg` in runs of about kReszMeret bytes, cut at line feeds.
 std::vector<std::string_view> szovegReszek(std::string_view szoveg) {
@@ -470,7 +474,7 @@ void darabosJelentes::eredmenyHozzaad(const tabla& eredmeny) {
         kotet->darabok.insert(kotet->darabok.end(), sor.begin(), sor.end());
         kotet->vegek.push_back(kotet->darabok.size());
         kotet->legfeljebb += sorLegfeljebb(sor);
-        if (kotet->legfeljebb >= kReszMeret) kotetKesz();
+        if (kotet->legfeljebb >= kKotetMeret) kotetKesz();
       });
       if (!kotet->vegek.empty()) kotetKesz();
     } catch (const megallitva&) {
