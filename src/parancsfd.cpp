@@ -592,7 +592,20 @@ void parancsfd::feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg,
     hanyadik[i] = tesztelve.size();
     tesztelve.push_back(d.k);
   }
-  const auto szamlalo = std::make_shared<feltetelSzamlalo>(r, tesztelve);
+  // The same walk keeps the rows of both operands of each OR that merges
+  // them (see unioKivalogatva): by the OR's place, where its operands' are.
+  std::vector<std::size_t> tartott;
+  std::map<std::size_t, std::size_t> unioOperandusai;
+  for (std::size_t i = 0; i + 1 < feltetelek_.size(); ++i) {
+    const feltetelDarab& d = feltetelek_[i];
+    if (!tesztelheto || d.tagadva || !ketRendezettUnioja(*d.k)) continue;
+    unioOperandusai[i] = tartott.size();
+    for (const kivalasztasPtr& o : {d.k->bal(), d.k->jobb()}) {
+      tartott.push_back(tesztelve.size());
+      tesztelve.push_back(o);
+    }
+  }
+  const auto szamlalo = std::make_shared<feltetelSzamlalo>(r, tesztelve, tartott);
   std::map<darabKulcs, std::size_t> szamok;
   for (std::size_t i = 0; i < feltetelek_.size(); ++i) {
     feltetelDarab& d = feltetelek_[i];
@@ -614,9 +627,11 @@ void parancsfd::feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg,
           });
       continue;
     }
-    if (tesztelheto && !d.tagadva && ketRendezettUnioja(*d.k)) {
+    if (const auto u = unioOperandusai.find(i); u != unioOperandusai.end()) {
       szamok[kulcs(d.szoveg)] =
-          naplo_->felvesz(std::move(c), [r, k = d.k] { return unioKivalogatva(r, k); });
+          naplo_->felvesz(std::move(c), [r, szamlalo, j = u->second, k = d.k] {
+            return unioKivalogatva(*r, *k, szamlalo->sorai(j), szamlalo->sorai(j + 1));
+          });
       continue;
     }
     szamok[kulcs(d.szoveg)] = naplo_->felvesz(

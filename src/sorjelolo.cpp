@@ -74,23 +74,36 @@ void sorJelolo::jelol(adatsor sor) {
   }
 }
 
-feltetelSzamlalo::feltetelSzamlalo(tablaPtr r, std::vector<kivalasztas::ptr> feltetelek)
-    : r_(std::move(r)), feltetelek_(std::move(feltetelek)) {}
+feltetelSzamlalo::feltetelSzamlalo(tablaPtr r, std::vector<kivalasztas::ptr> feltetelek,
+                                   std::vector<std::size_t> tartott)
+    : r_(std::move(r)), feltetelek_(std::move(feltetelek)), tartott_(std::move(tartott)) {}
+
+void feltetelSzamlalo::bejar() {
+  if (!darabok_.empty()) return;
+  darabok_.resize(feltetelek_.size());
+  sorok_.resize(tartott_.size());
+  sorJelolo jelolo(feltetelek_);
+  r_->adatsorok.bejar([&](adatsor sor) {
+    jelolo.jelol(sor);
+    for (std::size_t f = 0; f < feltetelek_.size(); ++f) {
+      if (!jelolo.tart(f)) continue;
+      ++darabok_[f].sorok;
+      darabok_[f].darabok += sor.size();
+    }
+    for (std::size_t j = 0; j < tartott_.size(); ++j) {
+      if (jelolo.tart(tartott_[j])) sorok_[j].push_back(sor);
+    }
+  });
+}
 
 feltetelSzamlalo::darabszam feltetelSzamlalo::darab(std::size_t i) {
-  if (darabok_.empty()) {
-    darabok_.resize(feltetelek_.size());
-    sorJelolo jelolo(feltetelek_);
-    r_->adatsorok.bejar([&](adatsor sor) {
-      jelolo.jelol(sor);
-      for (std::size_t f = 0; f < feltetelek_.size(); ++f) {
-        if (!jelolo.tart(f)) continue;
-        ++darabok_[f].sorok;
-        darabok_[f].darabok += sor.size();
-      }
-    });
-  }
+  bejar();
   return darabok_[i];
+}
+
+const adatsorTar& feltetelSzamlalo::sorai(std::size_t j) {
+  bejar();
+  return sorok_[j];
 }
 
 tablaPtr kivalogatva(tablaPtr r, kivalasztas::ptr k, feltetelSzamlalo::darabszam db) {
@@ -106,21 +119,12 @@ tablaPtr kivalogatva(tablaPtr r, kivalasztas::ptr k, feltetelSzamlalo::darabszam
   return std::make_shared<const tabla>(std::move(t));
 }
 
-tablaPtr unioKivalogatva(tablaPtr r, kivalasztas::ptr k) {
-  const adatsorTar& sorok = r->adatsorok;
-  sorok.tart();
-  std::vector<std::size_t> bal;
-  std::vector<std::size_t> jobb;
-  sorJelolo jelolo({k->bal(), k->jobb()});
-  for (std::size_t i = 0; i < sorok.size(); ++i) {
-    jelolo.jelol(sorok[i]);
-    if (jelolo.tart(0)) bal.push_back(i);
-    if (jelolo.tart(1)) jobb.push_back(i);
-  }
+tablaPtr unioKivalogatva(const tabla& r, const kivalasztas& k, const adatsorTar& bal,
+                         const adatsorTar& jobb) {
   adatsorTar unio;
   unionSorrendben(
-      bal.size(), [&](std::size_t i) { return sorok[bal[i]]; }, jobb.size(),
-      [&](std::size_t j) { return sorok[jobb[j]]; }, intHelyek(r->cimkek),
+      bal.size(), [&bal](std::size_t i) { return bal[i]; }, jobb.size(),
+      [&jobb](std::size_t j) { return jobb[j]; }, intHelyek(r.cimkek),
       [&unio](adatsor sor) { unio.push_back(sor); });
-  return std::make_shared<const tabla>(tabla{k->nev(), r->cimkek, std::move(unio)});
+  return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, std::move(unio)});
 }

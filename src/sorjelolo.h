@@ -45,7 +45,8 @@ class sorJelolo {
 };
 
 // How many rows and pieces each of several conditions over r keeps,
-// counted in one walk over r at the first question.
+// counted in one walk over r at the first question; the same walk keeps the
+// rows of those asked for.
 class feltetelSzamlalo {
  public:
   struct darabszam {
@@ -53,14 +54,22 @@ class feltetelSzamlalo {
     std::size_t darabok = 0;
   };
 
-  feltetelSzamlalo(tablaPtr r, std::vector<kivalasztas::ptr> feltetelek);
+  // `tartott` are the places among `feltetelek` of those whose rows are kept.
+  feltetelSzamlalo(tablaPtr r, std::vector<kivalasztas::ptr> feltetelek,
+                   std::vector<std::size_t> tartott = {});
 
   darabszam darab(std::size_t i);
+  // The rows that condition tartott[j] keeps, in r's order.
+  const adatsorTar& sorai(std::size_t j);
 
  private:
+  void bejar();
+
   tablaPtr r_;
   std::vector<kivalasztas::ptr> feltetelek_;
+  std::vector<std::size_t> tartott_;
   std::vector<darabszam> darabok_;  // empty until r is walked
+  std::vector<adatsorTar> sorok_;   // by tartott_
 };
 
 // The rows of r that `k` keeps, in r's order, found whenever they are
@@ -68,6 +77,8 @@ class feltetelSzamlalo {
 // and keeps `db` of them.
 tablaPtr kivalogatva(tablaPtr r, kivalasztas::ptr k, feltetelSzamlalo::darabszam db);
 
-// The rows of `k`, an OR of two conditions that keep r's order, in the
-// order of their union (see unionSorok): the rows each keeps, merged.
-tablaPtr unioKivalogatva(tablaPtr r, kivalasztas::ptr k);
+// The rows of `k`, an OR of two conditions over r that keep r's order, in
+// the order of their union (see unionSorok): `bal` and `jobb`, the rows
+// its operands keep, merged.
+tablaPtr unioKivalogatva(const tabla& r, const kivalasztas& k, const adatsorTar& bal,
+                         const adatsorTar& jobb);

@@ -22,25 +22,33 @@ const keret kBongeszoKeret{std::size_t{512} << 20, "a bongeszo kerete"};
 // The rows of a node the page shows when it is clicked.
 constexpr std::size_t kMintaSorok = 100;
 
-// A stream into a string the caller has room in: the report is made where
-// the page takes it from, not in a stream's buffer and copied after.
-class szovegbe : public std::streambuf {
+// A stream that keeps what it is given as the blocks it came in (see
+// kimenet), joined once at the end: a string that grew as the report was
+// written would copy it again at every doubling, into fresh memory.
+class blokkokba : public std::streambuf {
  public:
-  explicit szovegbe(std::string& ide) : ide_(ide) {}
+  std::string osszefuz() const {
+    std::size_t hossz = 0;
+    for (const std::string& b : blokkok_) hossz += b.size();
+    std::string s;
+    s.reserve(hossz);
+    for (const std::string& b : blokkok_) s += b;
+    return s;
+  }
 
  protected:
   std::streamsize xsputn(const char* s, std::streamsize n) override {
-    ide_.append(s, static_cast<std::size_t>(n));
+    blokkok_.emplace_back(s, static_cast<std::size_t>(n));
     return n;
   }
   int_type overflow(int_type c) override {
     if (!traits_type::eq_int_type(c, traits_type::eof()))
-      ide_.push_back(traits_type::to_char_type(c));
+      blokkok_.emplace_back(1, traits_type::to_char_type(c));
     return traits_type::not_eof(c);
   }
 
  private:
-  std::string& ide_;
+  std::vector<std::string> blokkok_;
 };
 
 // Runs of bytes that need no escape are copied whole.
@@ -150,10 +158,10 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
   try {
     f = kiertekel(kiertekelo, &olvaso, k.szigoru, k.csendes);
     if (f.eredmeny != nullptr) {
-      jelentes.reserve(jelentesLegalabb(parancs, tablak, *f.eredmeny));
-      szovegbe puffer(jelentes);
+      blokkokba puffer;
       std::ostream ki(&puffer);
       jelentesKiir(parancs, tablak, *f.eredmeny, ki);
+      jelentes = puffer.osszefuz();
       if (k.fa) faKiir(n, nezetek);
       if (k.lepesek) lepesekKiir(n, k.sorok, nezetek);
       if (k.dot) dotKiir(n, nezetek);
