@@ -23,32 +23,25 @@ const keret kBongeszoKeret{std::size_t{512} << 20, "a bongeszo kerete"};
 constexpr std::size_t kMintaSorok = 100;
 
 // A stream that keeps what it is given as the blocks it came in (see
-// kimenet), joined once at the end: a string that grew as the report was
-// written would copy it again at every doubling, into fresh memory.
+// kimenet): a string that grew as the report was written would copy it
+// again at every doubling.
 class blokkokba : public std::streambuf {
  public:
-  std::string osszefuz() const {
-    std::size_t hossz = 0;
-    for (const std::string& b : blokkok_) hossz += b.size();
-    std::string s;
-    s.reserve(hossz);
-    for (const std::string& b : blokkok_) s += b;
-    return s;
-  }
+  explicit blokkokba(std::vector<std::string>& ide) : ide_(ide) {}
 
  protected:
   std::streamsize xsputn(const char* s, std::streamsize n) override {
-    blokkok_.emplace_back(s, static_cast<std::size_t>(n));
+    ide_.emplace_back(s, static_cast<std::size_t>(n));
     return n;
   }
   int_type overflow(int_type c) override {
     if (!traits_type::eq_int_type(c, traits_type::eof()))
-      blokkok_.emplace_back(1, traits_type::to_char_type(c));
+      ide_.emplace_back(1, traits_type::to_char_type(c));
     return traits_type::not_eof(c);
   }
 
  private:
-  std::vector<std::string> blokkok_;
+  std::vector<std::string>& ide_;
 };
 
 // Runs of bytes that need no escape are copied whole.
@@ -153,15 +146,14 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
   naplo n;
   kiertekelo.naploz(n);
   futas f;
-  std::string jelentes;
+  std::vector<std::string> jelentes;
   std::ostringstream nezetek;
   try {
     f = kiertekel(kiertekelo, &olvaso, k.szigoru, k.csendes);
     if (f.eredmeny != nullptr) {
-      blokkokba puffer;
+      blokkokba puffer(jelentes);
       std::ostream ki(&puffer);
       jelentesKiir(parancs, tablak, *f.eredmeny, ki);
-      jelentes = puffer.osszefuz();
       if (k.fa) faKiir(n, nezetek);
       if (k.lepesek) lepesekKiir(n, k.sorok, nezetek);
       if (k.dot) dotKiir(n, nezetek);
@@ -169,7 +161,7 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
   } catch (const std::bad_alloc&) {
     f = {};
     f.elotte = "Keves a memoria!\n";
-    jelentes = std::string();  // a failed run has no report, not half of one
+    jelentes.clear();  // a failed run has no report, not half of one
   }
   std::string ki = "{\"kilepes\":";
   ki += f.eredmeny == nullptr ? "1" : "0";

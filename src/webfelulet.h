@@ -1,5 +1,5 @@
 // What the page asks of the program: one run over the text of an input
-// file with the command line's options. The report comes as it is, the
+// file with the command line's options. The report comes in blocks, the
 // rest as one JSON object:
 //
 //   kilepes    the exit status the command line would give
@@ -17,7 +17,9 @@
 
 struct webValasz {
   std::string json;
-  std::string jelentes;  // the report, or "" when the run failed
+  // The report in the blocks it was written in, none when the run failed:
+  // the page copies them where it wants them, so they are never joined here.
+  std::vector<std::string> jelentes;
 };
 
 // `kapcsolok` are the command line's options (--strict, --tree, --rows 5, ...).

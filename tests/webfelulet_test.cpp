@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
+std::string egyben(const std::vector<std::string>& blokkok) {
+  std::string s;
+  for (const std::string& b : blokkok) s += b;
+  return s;
+}
+
 TEST(WebFuttat, AnswersWithTheReportTheMessagesAndTheRecord) {
   const webValasz valasz = webFuttat("project(R,a)\n\nR(a int, b str)\n1,x\n2,\"y\n", {"--tree"});
-  EXPECT_EQ(valasz.jelentes,
+  EXPECT_EQ(egyben(valasz.jelentes),
             "project(R,a)\n\nR(a int, b str)\n1,'x'\n2,'\"y'\n\nR PROJECT a(a int)\n1\n2\n\n");
   EXPECT_EQ(valasz.json,
             "{\"kilepes\":0,"
@@ -24,7 +31,7 @@ TEST(WebFuttat, AnswersWithTheReportTheMessagesAndTheRecord) {
 
 TEST(WebFuttat, AFailedRunSaysWhereItsMessagesPoint) {
   const webValasz v = webFuttat("union(Rx,R\n\nR(a int)\n1\n", {});
-  EXPECT_EQ(v.jelentes, "");
+  EXPECT_TRUE(v.jelentes.empty());
   const std::string& valasz = v.json;
   EXPECT_NE(valasz.find("\"kilepes\":1,"), std::string::npos) << valasz;
   EXPECT_NE(valasz.find("\"uzenetek\":\"Ismeretlen tabla: Rx\\u000a"), std::string::npos) << valasz;

@@ -25,6 +25,10 @@ extern "C" const char* relalg_futtat(const char* bemenet, std::size_t hossz,
   return valasz.json.c_str();
 }
 
-// The last run's report: its bytes and their number.
-extern "C" const char* relalg_jelentes() { return valasz.jelentes.data(); }
-extern "C" std::size_t relalg_jelentes_hossz() { return valasz.jelentes.size(); }
+// The last run's report, in blocks: how many, and each block's bytes and
+// their number.
+extern "C" std::size_t relalg_jelentes_darabszam() { return valasz.jelentes.size(); }
+extern "C" const char* relalg_jelentes_darab(std::size_t i) { return valasz.jelentes[i].data(); }
+extern "C" std::size_t relalg_jelentes_darab_hossz(std::size_t i) {
+  return valasz.jelentes[i].size();
+}

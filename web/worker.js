@@ -20,9 +20,19 @@ onmessage = async (e) => {
   const valasz = JSON.parse(m.UTF8ToString(m._relalg_futtat(b, bemenetHossz, k)));
   m._free(b);
   m._free(k);
-  const p = m._relalg_jelentes();
-  const hossz = m._relalg_jelentes_hossz();
+  const darabok = [];
+  let hossz = 0;
+  for (let i = 0; i < m._relalg_jelentes_darabszam(); i++) {
+    const p = m._relalg_jelentes_darab(i);
+    const n = m._relalg_jelentes_darab_hossz(i);
+    darabok.push([p, n]);
+    hossz += n;
+  }
   const jelentes = puffer && puffer.byteLength >= hossz ? puffer : new ArrayBuffer(hossz);
-  new Uint8Array(jelentes, 0, hossz).set(m.HEAPU8.subarray(p, p + hossz));
+  let hol = 0;
+  for (const [p, n] of darabok) {
+    new Uint8Array(jelentes, hol, n).set(m.HEAPU8.subarray(p, p + n));
+    hol += n;
+  }
   postMessage({ id, valasz, jelentes, hossz, bemenet }, [jelentes, bemenet]);
 };
