@@ -114,12 +114,15 @@ def run_with(argv, files):
 
 def paired(commands, runs):
     """Runs the commands one after the other, `runs` times, so that a slower
-    stretch of the machine falls on all of them alike. Returns each one's
-    walls and the largest peak."""
+    stretch of the machine falls on all of them alike: every other time in
+    the reverse order, so that no command always runs after the same one
+    (a program that leaves much memory to give back slows the next).
+    Returns each one's walls and the largest peak."""
     walls = [[] for _ in commands]
     peaks = [0.0 for _ in commands]
-    for _ in range(runs):
-        for i, (argv, files) in enumerate(commands):
+    for k in range(runs):
+        order = list(enumerate(commands))
+        for i, (argv, files) in order if k % 2 == 0 else reversed(order):
             wall, peak = run_with(argv, files)
             walls[i].append(wall)
             peaks[i] = max(peaks[i], peak)
