@@ -235,6 +235,20 @@ def measure(args, work, w):
     return result
 
 
+def growth(args, w):
+    """relalg's time at N and at 2N rows, run in turns as the peers are, and
+    the median of each turn's ratio: times taken minutes apart would compare
+    two states of the machine."""
+    commands = []
+    for n in (args.n, 2 * args.n):
+        work = os.path.join(args.work, str(n))
+        commands.append(([args.relalg, input_file(work, w["data_set"], w["query"]),
+                          os.path.join(work, "report.txt")], {}))
+    walls, _ = paired(commands, args.runs)
+    return (statistics.median(walls[0]), statistics.median(walls[1]),
+            statistics.median(b / a for a, b in zip(*walls)))
+
+
 def verdict(ok):
     return "ok" if ok else "MISSED"
 
@@ -300,12 +314,12 @@ def main():
         w8 = results[("W8", n)]
         print(f"W8 with --tree: {w8['tree']:.3f} s against {w8['r_time']:.3f} s, ratio "
               f"{w8['tree_ratio']:.2f} (target 1.1)  {verdict(w8['tree_ratio'] <= 1.1)}")
-    for name in SCALED:
-        if (name, n) not in results:
+    for w in chosen:
+        if w["name"] not in SCALED:
             continue
-        t1, t2 = results[(name, n)]["r_time"], results[(name, 2 * n)]["r_time"]
-        print(f"{name} at {n} and {2 * n} rows: {t1:.3f} s, {t2:.3f} s, ratio {t2 / t1:.2f} "
-              f"(target 2.3)  {verdict(t2 / t1 <= 2.3)}")
+        t1, t2, ratio = growth(args, w)
+        print(f"{w['name']} at {n} and {2 * n} rows: {t1:.3f} s, {t2:.3f} s, ratio {ratio:.2f} "
+              f"(target 2.3)  {verdict(ratio <= 2.3)}")
 
 
 if __name__ == "__main__":

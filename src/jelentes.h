@@ -97,8 +97,8 @@ const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny);
 // rows and the empty line after them. The rows of a relation of the file are
 // pieces of about a MiB of its lines each, so that a second thread can make
 // some while the writer makes others; other input rows are one piece. The
-// result's rows are batches of about a MiB of their text, collected as the
-// result is walked.
+// result's rows are batches of at most half a MiB of their text, collected
+// as the result is walked.
 struct sorokHelye {
   std::uint64_t eleje;
   std::uint64_t hossz;

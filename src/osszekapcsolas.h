@@ -19,7 +19,6 @@
 // relation's rows are walked whole and every part is tested on each.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -169,11 +168,11 @@ class osszekapcsolas {
     elsoResz resz;
     std::vector<nagyTomb<std::size_t>> elsok;
     std::vector<nagyTomb<std::uint32_t>> tobbiek;
-    std::size_t sorok;
+    std::size_t sorok;  // zero when made by emplace()
     // Their first factor's rows too, until they are too many: while they are
     // few, walking that factor again would cost a pass over all its rows.
     adatsorTar elsoSorai;
-    bool tulSokElso;
+    bool tulSokElso;  // false when made by emplace()
 
     std::size_t elso(std::size_t i) const { return elsok[i / kBlokk][i % kBlokk]; }
     const std::uint32_t* tobbi(std::size_t i, std::size_t szelesseg) const {
