@@ -286,17 +286,17 @@ const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny) {
 
 darabosJelentes::darabosJelentes(std::string_view parancs, const tablak& bemenet, std::ostream& ki)
     : parancs_(parancs), ki_(ki), helyek_(bemenet.size()) {
-  darabok_.push_back({darab::fajta::parancs, nullptr, kNincs, {}, {}});
+  darabok_.push_back({darab::fajta::parancs, nullptr, kNincs, {}, nullptr, {}});
   for (std::size_t t = 0; t < bemenet.size(); ++t) {
     const tabla* const tb = &bemenet[t];
-    darabok_.push_back({darab::fajta::fejlec, tb, t, {}, {}});
+    darabok_.push_back({darab::fajta::fejlec, tb, t, {}, nullptr, {}});
     if (const auto& szoveg = tb->adatsorok.szovegbol()) {
       for (const std::string_view resz : szovegReszek(*szoveg))
-        darabok_.push_back({darab::fajta::sorok, tb, t, resz, {}});
+        darabok_.push_back({darab::fajta::sorok, tb, t, resz, nullptr, {}});
     } else {
-      darabok_.push_back({darab::fajta::sorok, tb, t, {}, {}});
+      darabok_.push_back({darab::fajta::sorok, tb, t, {}, nullptr, {}});
     }
-    darabok_.push_back({darab::fajta::zaro, tb, t, {}, {}});
+    darabok_.push_back({darab::fajta::zaro, tb, t, {}, nullptr, {}});
   }
   keszek_.resize(darabok_.size());
   pufferek_.resize(darabok_.size());
@@ -318,6 +318,12 @@ bool darabosJelentes::keszit(const darab& d, nagyTomb<char>& ide) const {
       return true;
     case darab::fajta::sorok:
       break;
+  }
+  if (d.resz && d.vetites != nullptr) {
+    ide.reserve(ide.size() + d.resz->size());
+    vetito v(*d.vetites);
+    sorokSzovegbol(*d.resz, [&](adatsor sor) { iro.sor(v(sor)); });
+    return true;
   }
   if (d.resz) {
     ide.reserve(ide.size() + d.resz->size() + d.resz->size() / 4);
@@ -461,11 +467,20 @@ std::shared_ptr<darabosJelentes::sorKotet> darabosJelentes::ujKotet() {
 
 void darabosJelentes::eredmenyHozzaad(const tabla& eredmeny) {
   leallitvaHaNem([&] {
-    hozzaad({darab::fajta::fejlec, &eredmeny, kNincs, {}, {}});
+    hozzaad({darab::fajta::fejlec, &eredmeny, kNincs, {}, nullptr, {}});
+    // A projection of lines of the file is made in pieces of those lines.
+    const adatsorTar::vetites* const v = eredmeny.adatsorok.vetitesbol();
+    if (const auto& szoveg = v == nullptr ? std::nullopt : v->alap->szovegbol()) {
+      for (const std::string_view resz : szovegReszek(*szoveg))
+        hozzaad({darab::fajta::sorok, &eredmeny, kNincs, resz, v, {}});
+      hozzaad({darab::fajta::zaro, &eredmeny, kNincs, {}, nullptr, {}});
+      lezar();
+      return;
+    }
     struct megallitva {};
     std::shared_ptr<sorKotet> kotet = ujKotet();
     const auto kotetKesz = [&] {
-      hozzaad({darab::fajta::sorok, &eredmeny, kNincs, {}, std::move(kotet)});
+      hozzaad({darab::fajta::sorok, &eredmeny, kNincs, {}, nullptr, std::move(kotet)});
       if (leall_) throw megallitva{};
       kotet = ujKotet();
     };
@@ -480,7 +495,7 @@ void darabosJelentes::eredmenyHozzaad(const tabla& eredmeny) {
     } catch (const megallitva&) {
       return;
     }
-    hozzaad({darab::fajta::zaro, &eredmeny, kNincs, {}, {}});
+    hozzaad({darab::fajta::zaro, &eredmeny, kNincs, {}, nullptr, {}});
     lezar();
   });
 }

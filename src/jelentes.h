@@ -96,9 +96,10 @@ const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny);
 // written in order: the query line, then for each relation its header, its
 // rows and the empty line after them. The rows of a relation of the file are
 // pieces of about a MiB of its lines each, so that a second thread can make
-// some while the writer makes others; other input rows are one piece. The
-// result's rows are batches of at most half a MiB of their text, collected
-// as the result is walked.
+// some while the writer makes others; other input rows are one piece. So
+// are the rows of a result that projects such lines. Other rows of the
+// result are batches of at most half a MiB of their text, collected as the
+// result is walked.
 struct sorokHelye {
   std::uint64_t eleje;
   std::uint64_t hossz;
@@ -146,7 +147,9 @@ class darabosJelentes {
     const tabla* t;
     std::size_t bemenet;                   // its place among the input, or kNincs
     std::optional<std::string_view> resz;  // rows as lines of the file
-    std::shared_ptr<sorKotet> kotet;       // rows of the result
+    // With `resz`, rows projected from those lines; of the result.
+    const adatsorTar::vetites* vetites;
+    std::shared_ptr<sorKotet> kotet;  // rows of the result
   };
   template <class Kesz>
   bool dolgozik(Kesz kesz);

@@ -145,15 +145,8 @@ adatsorTar vetitesSorok(const tabla& a, std::vector<std::size_t> helyek) {
   v.helyek = std::move(helyek);
   const auto vs = std::make_shared<const adatsorTar::vetites>(std::move(v));
   const auto keszito = [vs](const sorForras::sorFogado& f) {
-    std::vector<std::string_view> ertekek;
-    std::vector<std::string_view> sor;
-    vs->alap->bejar([&](adatsor eredeti) {
-      nyersErtekek(eredeti, ertekek);
-      // Each value becomes a piece of its own, quotes and all.
-      sor.clear();
-      for (const std::size_t h : vs->helyek) sor.push_back(ertekek[h]);
-      f(sor);
-    });
+    vetito v(*vs);
+    vs->alap->bejar([&](adatsor eredeti) { f(v(eredeti)); });
   };
   const std::size_t sorok = vs->alap->size();
   return adatsorTar(sorForras(keszito, sorok, szorzat(sorok, vs->helyek.size())), vs);

@@ -109,3 +109,24 @@ std::size_t szorzatMeret(const tabla& a, const tabla& b);
 // The values at `helyek` of every row of a, each value a piece of its own,
 // made as they are walked. REQUIRES: every row holds a value at each of them.
 adatsorTar vetitesSorok(const tabla& a, std::vector<std::size_t> helyek);
+
+// Makes a projection's rows from its base's rows (see vetitesSorok), one at
+// a time, in buffers of its own.
+class vetito {
+ public:
+  explicit vetito(const adatsorTar::vetites& v) : v_(v) {}
+
+  // The row of `eredeti`: the value at each of the projection's places, a
+  // piece of its own, quotes and all. Valid until the next call.
+  adatsor operator()(adatsor eredeti) {
+    nyersErtekek(eredeti, ertekek_);
+    sor_.clear();
+    for (const std::size_t h : v_.helyek) sor_.push_back(ertekek_[h]);
+    return sor_;
+  }
+
+ private:
+  const adatsorTar::vetites& v_;
+  std::vector<std::string_view> ertekek_;
+  std::vector<std::string_view> sor_;
+};
