@@ -6,10 +6,9 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "filestringbe.h"
+#include "ketszalon.h"
 #include "szoveg.h"
 
 namespace {
@@ -209,22 +208,10 @@ adatsorVizsgalat adatsorokVizsgal(std::string_view sorok, std::size_t oszlopok) 
   const std::size_t vag =
       sorok.size() < kKetSzal ? std::string_view::npos : sorok.find('\n', sorok.size() / 2);
   if (vag == std::string_view::npos || vag + 1 == sorok.size()) return egySzalon(sorok, oszlopok);
-  const std::string_view masodik = sorok.substr(vag + 1);
-  adatsorVizsgalat m;
-  std::thread szal;
-  try {
-    szal = std::thread([&] { m = egySzalon(masodik, oszlopok); });
-  } catch (const std::system_error&) {
-    m = egySzalon(masodik, oszlopok);
-  }
   adatsorVizsgalat e;
-  try {
-    e = egySzalon(sorok.substr(0, vag), oszlopok);
-  } catch (...) {
-    if (szal.joinable()) szal.join();
-    throw;
-  }
-  if (szal.joinable()) szal.join();
+  adatsorVizsgalat m;
+  ketSzalon([&] { e = egySzalon(sorok.substr(0, vag), oszlopok); },
+            [&] { m = egySzalon(sorok.substr(vag + 1), oszlopok); });
   return egyesit(e, m);
 }
 

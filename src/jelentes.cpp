@@ -473,31 +473,36 @@ void darabosJelentes::eredmenyHozzaad(const tabla& eredmeny) {
     if (const auto& szoveg = v == nullptr ? std::nullopt : v->alap->szovegbol()) {
       for (const std::string_view resz : szovegReszek(*szoveg))
         hozzaad({darab::fajta::sorok, &eredmeny, kNincs, resz, v, {}});
-      hozzaad({darab::fajta::zaro, &eredmeny, kNincs, {}, nullptr, {}});
-      lezar();
-      return;
-    }
-    struct megallitva {};
-    std::shared_ptr<sorKotet> kotet = ujKotet();
-    const auto kotetKesz = [&] {
-      hozzaad({darab::fajta::sorok, &eredmeny, kNincs, {}, nullptr, std::move(kotet)});
-      if (leall_) throw megallitva{};
-      kotet = ujKotet();
-    };
-    try {
-      eredmeny.adatsorok.bejar([&](adatsor sor) {
-        kotet->darabok.insert(kotet->darabok.end(), sor.begin(), sor.end());
-        kotet->vegek.push_back(kotet->darabok.size());
-        kotet->legfeljebb += sorLegfeljebb(sor);
-        if (kotet->legfeljebb >= kKotetMeret) kotetKesz();
-      });
-      if (!kotet->vegek.empty()) kotetKesz();
-    } catch (const megallitva&) {
+    } else if (!kotetekben(eredmeny)) {
       return;
     }
     hozzaad({darab::fajta::zaro, &eredmeny, kNincs, {}, nullptr, {}});
     lezar();
   });
+}
+
+// The result's rows in batches, walked on this thread. False when the
+// writing was stopped meanwhile.
+bool darabosJelentes::kotetekben(const tabla& eredmeny) {
+  struct megallitva {};
+  std::shared_ptr<sorKotet> kotet = ujKotet();
+  const auto kotetKesz = [&] {
+    hozzaad({darab::fajta::sorok, &eredmeny, kNincs, {}, nullptr, std::move(kotet)});
+    if (leall_) throw megallitva{};
+    kotet = ujKotet();
+  };
+  try {
+    eredmeny.adatsorok.bejar([&](adatsor sor) {
+      kotet->darabok.insert(kotet->darabok.end(), sor.begin(), sor.end());
+      kotet->vegek.push_back(kotet->darabok.size());
+      kotet->legfeljebb += sorLegfeljebb(sor);
+      if (kotet->legfeljebb >= kKotetMeret) kotetKesz();
+    });
+    if (!kotet->vegek.empty()) kotetKesz();
+  } catch (const megallitva&) {
+    return false;
+  }
+  return true;
 }
 
 void darabosJelentes::lezar() {

@@ -161,6 +161,7 @@ class darabosJelentes {
   auto leallitvaHaNem(F f);
   bool keszit(const darab& d, nagyTomb<char>& ide) const;
   void hozzaad(darab d);
+  bool kotetekben(const tabla& eredmeny);
   std::shared_ptr<sorKotet> ujKotet();
   void helyetJegyez(darab::fajta f, std::size_t bemenet, std::size_t hossz);
 

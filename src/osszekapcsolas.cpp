@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <tuple>
 #include <utility>
 
 #include "keret.h"
+#include "ketszalon.h"
 #include "sormuveletek.h"
 
 namespace {
@@ -531,11 +529,12 @@ std::size_t osszekapcsolas::ketSzalHatar = std::size_t{1} << 16;
 // every run could keep them.
 osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
   const std::vector<elsoResz> reszek = elsoReszek();
-  std::vector<talalatok> t;
+  std::vector<talalatok> t(reszek.size());
   if (reszek.size() == 2) {
-    t = ketSzalon(reszek, legfeljebb / 2);
+    ketSzalon([&] { t[0] = szamolResz(reszek[0], legfeljebb / 2); },
+              [&] { t[1] = szamolResz(reszek[1], legfeljebb / 2); });
   } else {
-    t.push_back(szamolResz(reszek[0], legfeljebb));
+    t[0] = szamolResz(reszek[0], legfeljebb);
   }
   const bool mindTartva =
       std::all_of(t.begin(), t.end(), [](const talalatok& r) { return r.fj.has_value(); });
@@ -569,36 +568,6 @@ osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r,
         feljegyez(*t.fj, a);
       },
       r);
-  return t;
-}
-
-// The later run on a second thread, or after the first one where no thread
-// can be had.
-std::vector<osszekapcsolas::talalatok> osszekapcsolas::ketSzalon(
-    const std::vector<elsoResz>& reszek, std::size_t legfeljebb) const {
-  std::vector<talalatok> t(2);
-  std::exception_ptr hiba;
-  const auto masodik = [&] {
-    try {
-      t[1] = szamolResz(reszek[1], legfeljebb);
-    } catch (...) {
-      hiba = std::current_exception();
-    }
-  };
-  std::thread szal;
-  try {
-    szal = std::thread(masodik);
-  } catch (const std::system_error&) {
-    masodik();
-  }
-  try {
-    t[0] = szamolResz(reszek[0], legfeljebb);
-  } catch (...) {
-    if (szal.joinable()) szal.join();
-    throw;
-  }
-  if (szal.joinable()) szal.join();
-  if (hiba) std::rethrow_exception(hiba);
   return t;
 }
 

@@ -186,8 +186,6 @@ class osszekapcsolas {
     std::optional<feljegyzes> fj;
   };
   talalatok szamolResz(const elsoResz& r, std::size_t legfeljebb) const;
-  std::vector<talalatok> ketSzalon(const std::vector<elsoResz>& reszek,
-                                   std::size_t legfeljebb) const;
   static std::size_t blokkMeret(std::size_t szelesseg);
   std::size_t megtartva(const feljegyzes& f) const;
   template <class S>
