@@ -42,3 +42,19 @@ std::size_t sorLegfeljebb(adatsor sor) {
   for (const std::string_view darab : sor) n += 3 * darab.size() + 2;
   return n;
 }
+
+bool valtozatlanul(std::string_view sorok) {
+  const char* const vege = sorok.data() + sorok.size();
+  bool igen = !sorok.empty();
+  if (igen) {
+    soronkent(sorok, [&igen, vege](const std::string_view& sor) {
+      const char* const utana = sor.data() + sor.size();
+      igen = utana == vege || *utana != '\r';
+      for (ertekBejaro e(sorAdatsora(sor)); igen && !e.vege(); e.lep()) {
+        igen = ertekValtozatlan(e.nyers());
+      }
+      return igen;
+    });
+  }
+  return igen;
+}

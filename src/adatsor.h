@@ -118,6 +118,19 @@ void ertekKiir(std::string_view nyers, const char* olvashatoVege, Ki& ki) {
   if (!csupasz) ki.ir('\'');
 }
 
+// True when ertekKiir writes `nyers` as the file has it.
+inline bool ertekValtozatlan(std::string_view nyers) {
+  const std::string_view ertek = idezojelNelkul(nyers);
+  if (csupaszKiirhato(ertek)) return nyers.size() == ertek.size();
+  return nyers.size() == ertek.size() + 2 && nyers.back() == '\'';
+}
+
+// True when the rows of `sorok`, lines of the file, are written as that
+// text and a line feed: no line ends in a carriage return, and every value
+// is written as the file has it. Most files are, and their rows can then be
+// copied into the report.
+bool valtozatlanul(std::string_view sorok);
+
 // Writes a row's values, joined by commas, and a line feed.
 template <class Ki>
 void sorKiir(adatsor sor, Ki& ki) {
@@ -128,6 +141,31 @@ void sorKiir(adatsor sor, Ki& ki) {
     ertekKiir(e.nyers(), e.darabVege(), ki);
   }
   ki.ir('\n');
+}
+
+// Writes the rows of `sorok`, lines of the file, as sorKiir writes each row,
+// in one walk over the text: a large relation's millions of short rows
+// cost no setting up each.
+template <class Ki>
+void sorokKiir(std::string_view sorok, Ki& ki) {
+  if (sorok.empty()) return;
+  const char* const eleje = sorok.data();
+  const char* const vege = eleje + sorok.size();
+  const char* ertek = eleje;
+  // Writes the value that ends at `hatar` and what follows it there.
+  const auto kiir = [&](const char* hatar, char utana) {
+    const char* ertekVege = hatar;
+    // The carriage return that a line lost as it was read (see soronkent).
+    if (utana == '\n' && ertekVege != ertek && ertekVege[-1] == '\r') --ertekVege;
+    ertekKiir({ertek, static_cast<std::size_t>(ertekVege - ertek)}, vege, ki);
+    ki.ir(utana);
+    ertek = hatar + 1;
+  };
+  jelenkent<',', '\n'>(eleje, eleje, vege, [&kiir](const char* hol) {
+    kiir(hol, *hol);
+    return true;
+  });
+  kiir(vege, '\n');
 }
 
 // The most sorKiir can write for a row, kRahagyas included: a piece of n

@@ -78,15 +78,21 @@ megirtSorok sorokSzovege(const adatsorTar& sorok) {
   return reszek;
 }
 
-// Adds a row's text and its line feed to a buffer, written straight into
-// room made for the most it can take.
+// Adds to a buffer what `ir` writes through a mutatoIro, straight into room
+// made for the most it can take, `legfeljebb` bytes.
+template <class Tomb, class F>
+void hozzaIr(Tomb& ide, std::size_t legfeljebb, F ir) {
+  const std::size_t eleje = ide.size();
+  ide.resize(eleje + legfeljebb);
+  mutatoIro iro{ide.data() + eleje};
+  ir(iro);
+  ide.resize(static_cast<std::size_t>(iro.hova - ide.data()));
+}
+
+// Adds a row's text and its line feed to a buffer.
 template <class Tomb>
 void sorHozza(adatsor sor, Tomb& ide) {
-  const std::size_t eleje = ide.size();
-  ide.resize(eleje + sorLegfeljebb(sor));
-  mutatoIro iro{ide.data() + eleje};
-  sorKiir(sor, iro);
-  ide.resize(static_cast<std::size_t>(iro.hova - ide.data()));
+  hozzaIr(ide, sorLegfeljebb(sor), [sor](mutatoIro& iro) { sorKiir(sor, iro); });
 }
 
 // Adds a row's text, without its line feed, to `ide`.
@@ -171,6 +177,12 @@ struct tombIro {
   void ir(char c) { ide.push_back(c); }
   void ir(std::string_view szoveg) { ide.insert(ide.end(), szoveg.begin(), szoveg.end()); }
   void sor(adatsor sor) { sorHozza(sor, ide); }
+  // The rows of lines of the file; their text is at most one row's of
+  // the same length (see sorokKiir).
+  void sorok(std::string_view szoveg) {
+    hozzaIr(ide, sorLegfeljebb(sorAdatsora(szoveg)),
+            [szoveg](mutatoIro& iro) { sorokKiir(szoveg, iro); });
+  }
 };
 
 template <class Ki>
@@ -299,10 +311,11 @@ darabosJelentes::darabosJelentes(std::string_view parancs, const tablak& bemenet
     darabok_.push_back({darab::fajta::zaro, tb, t, {}, nullptr, {}});
   }
   keszek_.resize(darabok_.size());
-  pufferek_.resize(darabok_.size());
+  keszDarabok_.resize(darabok_.size());
 }
 
-bool darabosJelentes::keszit(const darab& d, nagyTomb<char>& ide) const {
+bool darabosJelentes::keszit(const darab& d, keszDarab& kesz) const {
+  nagyTomb<char>& ide = kesz.puffer;
   tombIro iro{ide};
   switch (d.f) {
     case darab::fajta::parancs:
@@ -325,9 +338,13 @@ bool darabosJelentes::keszit(const darab& d, nagyTomb<char>& ide) const {
     sorokSzovegbol(*d.resz, [&](adatsor sor) { iro.sor(v(sor)); });
     return true;
   }
+  if (d.resz && valtozatlanul(*d.resz)) {
+    kesz.szoveg = *d.resz;
+    iro.ir('\n');
+    return true;
+  }
   if (d.resz) {
-    ide.reserve(ide.size() + d.resz->size() + d.resz->size() / 4);
-    sorokSzovegbol(*d.resz, [&iro](adatsor sor) { iro.sor(sor); });
+    iro.sorok(*d.resz);
     return true;
   }
   if (d.kotet) {
@@ -378,14 +395,14 @@ bool darabosJelentes::dolgozik(Kesz kesz) {
 }
 
 void darabosJelentes::keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex>& zar) {
-  nagyTomb<char> puffer;
+  keszDarab k;
   if (!tartalek_.empty()) {
-    puffer = std::move(tartalek_.back());
+    k.puffer = std::move(tartalek_.back());
     tartalek_.pop_back();
   }
   darab d = darabok_[i];
   zar.unlock();
-  const bool kesz = keszit(d, puffer);
+  const bool kesz = keszit(d, k);
   zar.lock();
   if (d.kotet) {
     darabok_[i].kotet.reset();
@@ -395,7 +412,7 @@ void darabosJelentes::keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex
     kotetTartalek_.push_back(std::move(d.kotet));
   }
   if (!kesz) return;
-  pufferek_[i] = std::move(puffer);
+  keszDarabok_[i] = std::move(k);
   keszek_[i] = 1;
   valtozott_.notify_all();
 }
@@ -403,16 +420,16 @@ void darabosJelentes::keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex
 void darabosJelentes::kiirKeszeket(std::unique_lock<std::mutex>& zar) {
   irasban_ = true;
   while (!leall_ && kiirt_ < darabok_.size() && keszek_[kiirt_] != 0) {
-    nagyTomb<char> puffer = std::move(pufferek_[kiirt_]);
-    const darab::fajta f = darabok_[kiirt_].f;
-    const std::size_t bemenet = darabok_[kiirt_].bemenet;
+    keszDarab k = std::move(keszDarabok_[kiirt_]);
+    const darab d = darabok_[kiirt_];
     zar.unlock();
-    ki_.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+    ki_.write(k.szoveg.data(), static_cast<std::streamsize>(k.szoveg.size()));
+    ki_.write(k.puffer.data(), static_cast<std::streamsize>(k.puffer.size()));
     const bool siker = static_cast<bool>(ki_);
-    if (siker) helyetJegyez(f, bemenet, puffer.size());
-    puffer.clear();
+    if (siker) helyetJegyez(d, k);
+    k.puffer.clear();
     zar.lock();
-    tartalek_.push_back(std::move(puffer));
+    tartalek_.push_back(std::move(k.puffer));
     if (!siker) leall_ = true;
     ++kiirt_;
   }
@@ -452,7 +469,7 @@ void darabosJelentes::hozzaad(darab d) {
   std::unique_lock<std::mutex> zar(zar_);
   darabok_.push_back(std::move(d));
   keszek_.push_back(0);
-  pufferek_.emplace_back();
+  keszDarabok_.emplace_back();
   valtozott_.notify_all();
   dolgozik([this] { return darabok_.size() - kiirt_ <= kVaro; }, zar);
 }
@@ -522,11 +539,15 @@ void darabosJelentes::leallit() {
 }
 
 // Only the thread that writes changes these.
-void darabosJelentes::helyetJegyez(darab::fajta f, std::size_t bemenet, std::size_t hossz) {
+void darabosJelentes::helyetJegyez(const darab& d, const keszDarab& k) {
+  const std::size_t hossz = k.szoveg.size() + k.puffer.size();
   irt_ += hossz;
-  if (bemenet == kNincs) return;
-  if (f == darab::fajta::fejlec) helyek_[bemenet] = {irt_, 0};
-  if (f == darab::fajta::sorok) helyek_[bemenet].hossz += hossz;
+  if (d.bemenet == kNincs) return;
+  sorokHelye& hely = helyek_[d.bemenet];
+  if (d.f == darab::fajta::fejlec) hely = {irt_, 0, false};
+  if (d.f != darab::fajta::sorok) return;
+  hely.szovegkent = !k.szoveg.empty() && (hely.hossz == 0 || hely.szovegkent);
+  hely.hossz += hossz;
 }
 
 bool eredmenyKiir(const tabla& eredmeny, std::ostream& ki) {

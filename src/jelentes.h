@@ -103,6 +103,7 @@ const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny);
 struct sorokHelye {
   std::uint64_t eleje;
   std::uint64_t hossz;
+  bool szovegkent;  // written as the relation's text of the file and a line feed
 };
 class darabosJelentes {
  public:
@@ -159,11 +160,16 @@ class darabosJelentes {
   void kiirKeszeket(std::unique_lock<std::mutex>& zar);
   template <class F>
   auto leallitvaHaNem(F f);
-  bool keszit(const darab& d, nagyTomb<char>& ide) const;
+  // A piece made: text of the file that it writes as it stands, then its buffer.
+  struct keszDarab {
+    std::string_view szoveg;
+    nagyTomb<char> puffer;
+  };
+  bool keszit(const darab& d, keszDarab& ide) const;
   void hozzaad(darab d);
   bool kotetekben(const tabla& eredmeny);
   std::shared_ptr<sorKotet> ujKotet();
-  void helyetJegyez(darab::fajta f, std::size_t bemenet, std::size_t hossz);
+  void helyetJegyez(const darab& d, const keszDarab& k);
 
   std::string_view parancs_;
   std::atomic<bool> leall_{false};
@@ -179,7 +185,7 @@ class darabosJelentes {
   std::size_t kiirt_ = 0;                                 // the next piece to write
   bool irasban_ = false;                                  // a thread is writing
   std::vector<char> keszek_;                              // by piece: made
-  std::vector<nagyTomb<char>> pufferek_;                  // by piece, once made
+  std::vector<keszDarab> keszDarabok_;                    // by piece, once made
   std::vector<nagyTomb<char>> tartalek_;                  // buffers written, for the next pieces
   std::vector<std::shared_ptr<sorKotet>> kotetTartalek_;  // batches made, for the next ones
 };

@@ -24,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMasolasiDarab = std::size_t{1} << 20;
-
 // What the last failed call of the system left in errno; a write that
 // failed without saying why is an input/output error.
 std::error_code rendszerHiba() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
@@ -238,7 +236,7 @@ void jelentesIro::darabokIr() {
 jelentesIro::~jelentesIro() {
   if (darabok_) darabok_->leallit();
   if (szal_.joinable()) szal_.join();
-  if (fajl_ >= 0) ::close(fajl_);
+  if (fajl_ >= 0) fajlZar();
   if (ideiglenes_) {
     std::error_code torles;
     fs::remove(*ideiglenes_, torles);
@@ -271,36 +269,40 @@ std::error_code jelentesIro::befejez(const tabla& eredmeny) {
       (darabokban ||
        (kozos == nullptr
             ? eredmenyKiir(eredmeny, *ki_)
-            : atmasolva(eredmeny,
+            : atmasolva(eredmeny, *kozos,
                         darabok_->helyek()[static_cast<std::size_t>(kozos - bemenet_.data())]))) &&
       puffer_->kiurit();
   std::error_code hiba;
   if (!siker) {
     hiba = puffer_->hibaKod() ? puffer_->hibaKod() : std::make_error_code(std::errc::io_error);
   }
-  const int fajl = std::exchange(fajl_, -1);
-  if (::close(fajl) != 0 && !hiba) hiba = rendszerHiba();
+  const std::error_code zaras = fajlZar();
+  if (!hiba) hiba = zaras;
   return hiba ? hiba : helyere();
 }
 
+// The steps to the disk end before the file is closed: a failure that one
+// of them saw is the report's.
+std::error_code jelentesIro::fajlZar() {
+  std::error_code hiba = puffer_ ? puffer_->lepesekVege() : std::error_code();
+  if (::close(std::exchange(fajl_, -1)) != 0 && !hiba) hiba = rendszerHiba();
+  return hiba;
+}
+
 // A result that keeps an input relation's rows: they are in the file
-// already, and are read back from it rather than worked out again.
-bool jelentesIro::atmasolva(const tabla& eredmeny, sorokHelye hely) {
+// already, and are read back from it rather than worked out again, or
+// copied from the input where they were written as its text.
+bool jelentesIro::atmasolva(const tabla& eredmeny, const tabla& kozos, sorokHelye hely) {
   kimenet fejlec(*ki_);
   fejlecKiir(eredmeny, fejlec);
   fejlec.ir('\n');
   if (!fejlec.lezar()) return false;
-  const std::unique_ptr<char[]> puffer(new char[kMasolasiDarab]);
-  for (std::uint64_t kesz = 0; kesz < hely.hossz;) {
-    const std::size_t kell =
-        static_cast<std::size_t>(std::min<std::uint64_t>(kMasolasiDarab, hely.hossz - kesz));
-    const ssize_t olvasott =
-        ::pread(fajl_, puffer.get(), kell, static_cast<off_t>(hely.eleje + kesz));
-    if (olvasott < 0 && errno == EINTR) continue;
-    if (olvasott <= 0) return false;
-    ki_->write(puffer.get(), olvasott);
-    kesz += static_cast<std::uint64_t>(olvasott);
+  if (const auto& szoveg = kozos.adatsorok.szovegbol(); szoveg && hely.szovegkent) {
+    ki_->write(szoveg->data(), static_cast<std::streamsize>(szoveg->size()));
+    *ki_ << "\n\n";
+    return static_cast<bool>(*ki_);
   }
+  if (!puffer_->masol(hely.eleje, hely.hossz)) return false;
   *ki_ << '\n';
   return static_cast<bool>(*ki_);
 }

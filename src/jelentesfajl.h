@@ -44,7 +44,8 @@ class jelentesIro {
  private:
   void darabokIndit();
   void darabokIr();
-  bool atmasolva(const tabla& eredmeny, sorokHelye hely);
+  bool atmasolva(const tabla& eredmeny, const tabla& kozos, sorokHelye hely);
+  std::error_code fajlZar();
   std::error_code helyere();
 
   const std::string& parancs_;

@@ -3,19 +3,28 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 
 namespace {
 
 // Writing back this much at a time keeps the disk busy while the report is
 // still being made.
 constexpr std::uint64_t kKoraiLepes = std::uint64_t{8} << 20;
+// What a copy that the system cannot make reads at a time.
+constexpr std::size_t kMasolasiDarab = std::size_t{1} << 20;
 
 }  // namespace
 
 leiroPuffer::leiroPuffer(int leiro, bool lemezreKeszul)
     : leiro_(leiro), lemezreKeszul_(lemezreKeszul) {
   setp(puffer_.data(), puffer_.data() + puffer_.size());
+  if (lemezreKeszul_) lepesek_.emplace(leiro_);
+}
+
+std::error_code leiroPuffer::lepesekVege() {
+  return lepesek_ ? lepesek_->leall() : std::error_code();
 }
 
 bool leiroPuffer::ir(const char* p, std::size_t n) {
@@ -24,13 +33,17 @@ bool leiroPuffer::ir(const char* p, std::size_t n) {
     if (irt >= 0) {
       p += irt;
       n -= static_cast<std::size_t>(irt);
-      irt_ += static_cast<std::uint64_t>(irt);
+      irtak(static_cast<std::size_t>(irt));
     } else if (errno != EINTR) {
       hiba_ = std::error_code(errno, std::generic_category());
     }
   }
-  if (lemezreKeszul_ && irt_ - lemezenVan_ >= kKoraiLepes) koraiLemezre();
   return !hiba_;
+}
+
+void leiroPuffer::irtak(std::size_t n) {
+  irt_ += n;
+  if (lemezreKeszul_ && irt_ - lemezenVan_ >= kKoraiLepes) koraiLemezre();
 }
 
 // Only a hint: where the system cannot take it, the final fsync does it all.
@@ -40,6 +53,37 @@ void leiroPuffer::koraiLemezre() {
                     SYNC_FILE_RANGE_WRITE);
 #endif
   lemezenVan_ = irt_;
+  if (lepesek_) lepesek_->irt(irt_);
+}
+
+bool leiroPuffer::masol(std::uint64_t honnan, std::uint64_t hossz) {
+  if (!kiurit()) return false;
+#ifdef __linux__
+  while (hossz > 0) {
+    auto be = static_cast<loff_t>(honnan);
+    const ssize_t n = ::copy_file_range(leiro_, &be, leiro_, nullptr,
+                                        static_cast<std::size_t>(std::min(hossz, kKoraiLepes)), 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // not where the system copies: read and written below
+    honnan += static_cast<std::uint64_t>(n);
+    hossz -= static_cast<std::uint64_t>(n);
+    irtak(static_cast<std::size_t>(n));
+  }
+#endif
+  const std::unique_ptr<char[]> puffer(new char[kMasolasiDarab]);
+  while (hossz > 0) {
+    const auto lepes = static_cast<std::size_t>(std::min<std::uint64_t>(kMasolasiDarab, hossz));
+    const ssize_t n = ::pread(leiro_, puffer.get(), lepes, static_cast<off_t>(honnan));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n < 0) hiba_ = std::error_code(errno, std::generic_category());
+      return false;
+    }
+    if (!ir(puffer.get(), static_cast<std::size_t>(n))) return false;
+    honnan += static_cast<std::uint64_t>(n);
+    hossz -= static_cast<std::uint64_t>(n);
+  }
+  return true;
 }
 
 bool leiroPuffer::kiurit() {

@@ -5,18 +5,29 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <streambuf>
 #include <system_error>
+
+#include "hatterlemezre.h"
 
 class leiroPuffer : public std::streambuf {
  public:
   // With `lemezreKeszul` (a new file that will be put on the disk when
   // complete) the system is asked to start writing what is done to the disk
-  // every few megabytes, so that the wait at the end is short.
+  // every few megabytes, and a large file is put on the disk in steps (see
+  // hatterLemezre), so that the wait at the end is short.
   explicit leiroPuffer(int leiro, bool lemezreKeszul = false);
   // Writes what is buffered; false when a write failed (see hibaKod).
   bool kiurit();
+  // Writes `hossz` bytes of its own file, from `honnan`, after what is
+  // written: the system copies them where it can, without reading them
+  // into memory. False when that failed.
+  bool masol(std::uint64_t honnan, std::uint64_t hossz);
   std::error_code hibaKod() const { return hiba_; }
+  // Takes no more steps to the disk, once the one under way is done; before
+  // the descriptor is closed. Returns why a step failed, or no error.
+  std::error_code lepesekVege();
 
  protected:
   int_type overflow(int_type c) override;
@@ -25,6 +36,8 @@ class leiroPuffer : public std::streambuf {
 
  private:
   bool ir(const char* p, std::size_t n);
+  // Counts bytes that reached the file.
+  void irtak(std::size_t n);
   void koraiLemezre();
 
   int leiro_;
@@ -32,5 +45,6 @@ class leiroPuffer : public std::streambuf {
   std::uint64_t irt_ = 0;         // bytes written so far
   std::uint64_t lemezenVan_ = 0;  // bytes the system was asked to put on the disk
   std::error_code hiba_;
+  std::optional<hatterLemezre> lepesek_;
   std::array<char, 1 << 16> puffer_;
 };

@@ -30,12 +30,18 @@ constexpr std::uint64_t jelMaszk(std::uint64_t szo, unsigned char c) {
   return ~(((x & kAlso) + kAlso) | x | kAlso);
 }
 
-// Calls f(p) for every `kJel` p in [p, vege), in order, until f returns
-// false; the text from `eleje` (at or before p) may be read. The last step
-// reads the text's last eight bytes, so a short tail needs no byte loop.
-template <char kJel, class F>
+// The bytes of `szo` equal to any of `kJelek`, each marked by its high bit.
+template <char... kJelek>
+constexpr std::uint64_t jelekMaszk(std::uint64_t szo) {
+  return (jelMaszk(szo, static_cast<unsigned char>(kJelek)) | ...);
+}
+
+// Calls f(p) for every p in [p, vege) that holds one of `kJelek`, in order,
+// until f returns false; the text from `eleje` (at or before p) may be
+// read. The last step reads the text's last eight bytes, so a short tail
+// needs no byte loop.
+template <char... kJelek, class F>
 void jelenkent(const char* eleje, const char* p, const char* vege, F f) {
-  constexpr auto kBajt = static_cast<unsigned char>(kJel);
   if constexpr (std::endian::native == std::endian::little) {
     const auto bejar = [&f](const char* hol, std::uint64_t maszk) {
       for (; maszk != 0; maszk &= maszk - 1) {
@@ -44,17 +50,17 @@ void jelenkent(const char* eleje, const char* p, const char* vege, F f) {
       return true;
     };
     for (; vege - p >= 8; p += 8) {
-      if (!bejar(p, jelMaszk(szoOlvas(p), kBajt))) return;
+      if (!bejar(p, jelekMaszk<kJelek...>(szoOlvas(p)))) return;
     }
     if (p != vege && vege - eleje >= 8) {
       const auto elotte = static_cast<unsigned>(8 - (vege - p));  // bytes before p, 1 to 7
-      const std::uint64_t maszk = jelMaszk(szoOlvas(vege - 8), kBajt);
+      const std::uint64_t maszk = jelekMaszk<kJelek...>(szoOlvas(vege - 8));
       bejar(vege - 8, maszk & ~((std::uint64_t{1} << (8 * elotte)) - 1));
       return;
     }
   }
   for (; p != vege; ++p) {
-    if (*p == kJel && !f(p)) return;
+    if (((*p == kJelek) || ...) && !f(p)) return;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,43 @@ TEST(Adatsor, BoundHoldsForTheWorstRows) {
   // Pieces of commas only: every value is empty and gains two quotes.
   for (const darabok& sor : {darabok{","}, darabok{",,,,,,,,"}, darabok{",", ",,", ""}}) {
     EXPECT_EQ(kiirva(sor).size() + kRahagyas + 1, sorLegfeljebb(sor)) << sor.front();
+  }
+}
+
+// Lines of values in every form the value rule tells apart, most of them
+// written as the report writes them, joined by LF or CR LF.
+std::string veletlenSorok(std::mt19937& g) {
+  static const char* const kErtekek[] = {"7",   "0",  "-3",  "'ab'", "''", "'a b'",
+                                         "12x", "ab", "'7'", "00",   " 5", "'",
+                                         "'ab", "",   "\r",  "'-'",  "-0", "'a'b'"};
+  std::string s;
+  const int sorok = std::uniform_int_distribution<int>(0, 4)(g);
+  for (int i = 0; i < sorok; ++i) {
+    if (i > 0) s += g() % 4 == 0 ? "\r\n" : "\n";
+    const int ertekek = std::uniform_int_distribution<int>(1, 4)(g);
+    for (int j = 0; j < ertekek; ++j) {
+      if (j > 0) s += ',';
+      s += kErtekek[g() % 4 == 0 ? g() % std::size(kErtekek) : g() % 6];
+    }
+  }
+  if (g() % 8 == 0) s += '\r';
+  return s;
+}
+
+// A relation's lines are written in one walk: the same bytes as each of
+// its rows written alone, and as the text itself exactly where the text
+// says so.
+TEST(Adatsor, LinesAsTheirRowsAreWritten) {
+  std::mt19937 g(7);
+  for (int kor = 0; kor < 20000; ++kor) {
+    const std::string sorok = veletlenSorok(g);
+    std::string egyenkent;
+    sorokSzovegbol(sorok, [&egyenkent](adatsor sor) { egyenkent += kiirva(sor); });
+    szovegIro iro;
+    sorokKiir(sorok, iro);
+    ASSERT_EQ(iro.s, egyenkent) << sorok;
+    ASSERT_LE(iro.s.size() + kRahagyas, sorLegfeljebb(sorAdatsora(sorok))) << sorok;
+    ASSERT_EQ(valtozatlanul(sorok), iro.s == sorok + "\n") << sorok;
   }
 }
 
