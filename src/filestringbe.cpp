@@ -56,44 +56,40 @@ void fileStringbe::beolvas(std::string_view szoveg) {
 
 void fileStringbe::blokkokraBont() {
   masodik_ = maradek_ = {};
-  std::size_t sorszam = 0;
-  std::string_view elso;  // the current block's first line; empty between blocks
-  std::string_view utolso;
-  soronkent(tartalom_, [&](std::string_view sor) {
-    ++sorszam;
-    if (sorszam == 1) parancs_ = sor;
-    if (sorszam == 2) masodik_ = sor;
-    // Line 2 separates the query from the relations.
-    if (sorszam <= 2) return true;
-    if (!sor.empty()) {
-      if (elso.empty()) elso = sor;
-      utolso = sor;
-      return true;
+  const std::string_view t = tartalom_;
+  constexpr std::size_t kNincs = std::string_view::npos;
+  std::size_t sor = 0;  // where the next line starts; kNincs past the last
+  // The next line ends at a line feed, or at the end of the text.
+  const auto utana = [t](std::size_t i) {
+    const std::size_t sorveg = t.find('\n', i);
+    return sorveg == kNincs ? kNincs : sorveg + 1;
+  };
+  const auto kovetkezoSor = [&] {
+    std::string_view s = t.substr(sor, utana(sor) - sor - 1);
+    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
+    sor = utana(sor);
+    return s;
+  };
+  parancs_ = kovetkezoSor();
+  if (sor == kNincs) return;
+  // Line 2 separates the query from the relations.
+  masodik_ = kovetkezoSor();
+  // A block is ended by an empty line, or by the end of the text; an empty
+  // line where a block would start ends the reading.
+  while (sor != kNincs) {
+    const std::size_t ures = uresSor(t, sor);
+    if (ures == sor) {
+      if (const std::size_t kovetkezo = utana(ures); kovetkezo != kNincs) {
+        maradek_ = t.substr(kovetkezo);
+      }
+      maradekSorszam_ = 2 + jelSzam<'\n'>(t.substr(0, ures));
+      return;
     }
-    // An empty line right after another (or as line 3) ends the reading.
-    if (elso.empty()) {
-      const char* const vege = tartalom_.data() + tartalom_.size();
-      const char* const kovetkezo = jelKeres<'\n'>(tartalom_.data(), sor.data(), vege);
-      if (kovetkezo != vege)
-        maradek_ = {kovetkezo + 1, static_cast<std::size_t>(vege - kovetkezo - 1)};
-      maradekSorszam_ = sorszam + 1;
-      return false;
-    }
-    blokkok_.push_back(blokkSzoveg(elso, utolso));
-    elso = {};
-    return true;
-  });
-  if (!elso.empty()) blokkok_.push_back(blokkSzoveg(elso, utolso));
-}
-
-// The block is cut into lines again when its relation is made, so it ends
-// where its last line did in the file: with the carriage return that line
-// lost, if any, so that it loses that one and no other.
-fileStringbe::blokk fileStringbe::blokkSzoveg(std::string_view elso,
-                                              std::string_view utolso) const {
-  const char* const vege = utolso.data() + utolso.size();
-  const bool levagott = vege != tartalom_.data() + tartalom_.size() && *vege == '\r';
-  return atfogo(elso, {utolso.data(), utolso.size() + (levagott ? 1 : 0)});
+    // Up to its last line feed: with the carriage return its last line
+    // lost, if any, so that it loses that one again when it is read.
+    blokkok_.push_back(t.substr(sor, (ures == kNincs ? t.size() + 1 : ures) - 1 - sor));
+    sor = ures == kNincs ? kNincs : utana(ures);
+  }
 }
 
 void fileStringbe::figyelmeztet(figyelmeztetesek& f) const {

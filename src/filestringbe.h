@@ -70,7 +70,6 @@ class fileStringbe {
   // A block's header line and its data lines, cut as every line is.
   static std::string_view fejlecSor(blokk sorok);
   static std::string_view sorokSzovege(blokk sorok);
-  blokk blokkSzoveg(std::string_view elso, std::string_view utolso) const;
 
   std::string fajlnev_;
   nagyTomb<char> puffer_;

@@ -16,6 +16,37 @@ std::string_view atfogo(std::string_view elso, std::string_view utolso) {
   return {elso.data(), static_cast<std::size_t>(utolso.data() + utolso.size() - elso.data())};
 }
 
+std::size_t uresSor(std::string_view szoveg, std::size_t sor) {
+  const auto ures = [szoveg](std::size_t i) {
+    const std::size_t n = szoveg.size();
+    return i == n || szoveg[i] == '\n' ||
+           (szoveg[i] == '\r' && (i + 1 == n || szoveg[i + 1] == '\n'));
+  };
+  if (ures(sor)) return sor;
+  // Every later line starts after a line feed: one that a line feed, or a
+  // carriage return and a line feed, follows starts an empty line.
+  const char* const eleje = szoveg.data();
+  const char* const vege = eleje + szoveg.size();
+  const char* p = eleje + sor;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; vege - p >= 10; p += 8) {
+      const std::uint64_t sorvegek = jelMaszk(szoOlvas(p), '\n');
+      if (sorvegek == 0) continue;
+      const std::uint64_t utana = szoOlvas(p + 1);
+      const std::uint64_t uresUtan =
+          jelMaszk(utana, '\n') | (jelMaszk(utana, '\r') & jelMaszk(szoOlvas(p + 2), '\n'));
+      if (const std::uint64_t m = sorvegek & uresUtan; m != 0) {
+        return static_cast<std::size_t>(p - eleje) + std::countr_zero(m) / 8 + 1;
+      }
+    }
+  }
+  for (; p != vege; ++p) {
+    const auto kovetkezo = static_cast<std::size_t>(p - eleje) + 1;
+    if (*p == '\n' && ures(kovetkezo)) return kovetkezo;
+  }
+  return std::string_view::npos;
+}
+
 bool szelenSzokoz(std::string_view szoveg) {
   const auto szokoz = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   return !szoveg.empty() && (szokoz(szoveg.front()) || szokoz(szoveg.back()));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,32 @@ TEST(JelKeres, FindsTheFirstCommaWordByWord) {
                   static_cast<std::ptrdiff_t>(vart))
             << szoveg << " " << honnan;
       }
+    }
+  }
+}
+
+// The first empty line after a line start, as a walk over every line finds
+// it, in random texts of line feeds, carriage returns and other bytes up to
+// three words long, from every line start.
+TEST(UresSor, AsTheLineByLineWalkFindsIt) {
+  std::mt19937 g(5);
+  for (int kor = 0; kor < 20000; ++kor) {
+    std::string szoveg(g() % 26, 'a');
+    for (char& c : szoveg) c = "\n\r\xAA"[g() % 3];
+    std::vector<std::size_t> sorok;  // where each line starts, and whether it is empty
+    std::vector<bool> uresek;
+    soronkent(szoveg, [&](std::string_view sor) {
+      sorok.push_back(static_cast<std::size_t>(sor.data() - szoveg.data()));
+      uresek.push_back(sor.empty());
+      return true;
+    });
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+      const auto ures =
+          std::find(uresek.begin() + static_cast<std::ptrdiff_t>(i), uresek.end(), true);
+      const std::size_t vart = ures == uresek.end()
+                                   ? std::string_view::npos
+                                   : sorok[static_cast<std::size_t>(ures - uresek.begin())];
+      ASSERT_EQ(uresSor(szoveg, sorok[i]), vart) << i << " " << testing::PrintToString(szoveg);
     }
   }
 }
