@@ -12,7 +12,7 @@ namespace {
 // Writing back this much at a time keeps the disk busy while the report is
 // still being made.
 constexpr std::uint64_t kKoraiLepes = std::uint64_t{8} << 20;
-// What a copy that the system cannot make reads at a time.
+// What a copy of the file's own bytes reads at a time.
 constexpr std::size_t kMasolasiDarab = std::size_t{1} << 20;
 
 }  // namespace
@@ -58,18 +58,6 @@ void leiroPuffer::koraiLemezre() {
 
 bool leiroPuffer::masol(std::uint64_t honnan, std::uint64_t hossz) {
   if (!kiurit()) return false;
-#ifdef __linux__
-  while (hossz > 0) {
-    auto be = static_cast<loff_t>(honnan);
-    const ssize_t n = ::copy_file_range(leiro_, &be, leiro_, nullptr,
-                                        static_cast<std::size_t>(std::min(hossz, kKoraiLepes)), 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // not where the system copies: read and written below
-    honnan += static_cast<std::uint64_t>(n);
-    hossz -= static_cast<std::uint64_t>(n);
-    irtak(static_cast<std::size_t>(n));
-  }
-#endif
   const std::unique_ptr<char[]> puffer(new char[kMasolasiDarab]);
   while (hossz > 0) {
     const auto lepes = static_cast<std::size_t>(std::min<std::uint64_t>(kMasolasiDarab, hossz));

@@ -21,8 +21,7 @@ class leiroPuffer : public std::streambuf {
   // Writes what is buffered; false when a write failed (see hibaKod).
   bool kiurit();
   // Writes `hossz` bytes of its own file, from `honnan`, after what is
-  // written: the system copies them where it can, without reading them
-  // into memory. False when that failed.
+  // written: read back a MiB at a time. False when that failed.
   bool masol(std::uint64_t honnan, std::uint64_t hossz);
   std::error_code hibaKod() const { return hiba_; }
   // Takes no more steps to the disk, once the one under way is done; before

@@ -1,11 +1,10 @@
 #include "leirokimenet.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "hatterlemezre.h"
@@ -18,29 +17,24 @@ std::string tartalom(int leiro) {
   return s;
 }
 
-// A copy of bytes of the file itself goes after what is written, both where
-// the system copies them and where they are read and written (the system
-// copies nothing into a file opened for appending).
+// A copy of bytes of the file itself goes after what is written.
 TEST(LeiroPuffer, CopiesBytesOfItsOwnFile) {
-  for (const int hozzafuz : {0, O_APPEND}) {
-    char nev[] = "/tmp/relalg-leiro-XXXXXX";
-    const int leiro = ::mkstemp(nev);
-    ASSERT_GE(leiro, 0);
-    ::unlink(nev);
-    ASSERT_EQ(::fcntl(leiro, F_SETFL, hozzafuz), 0);
-    {
-      leiroPuffer puffer(leiro, true);
-      std::ostream ki(&puffer);
-      ki << "abcdefgh";
-      ASSERT_TRUE(puffer.masol(2, 3));
-      ki << '|';
-      ASSERT_TRUE(puffer.masol(0, 0));
-      ASSERT_TRUE(puffer.kiurit());
-      EXPECT_FALSE(puffer.lepesekVege());
-    }
-    EXPECT_EQ(tartalom(leiro), "abcdefghcde|") << hozzafuz;
-    ::close(leiro);
+  char nev[] = "/tmp/relalg-leiro-XXXXXX";
+  const int leiro = ::mkstemp(nev);
+  ASSERT_GE(leiro, 0);
+  ::unlink(nev);
+  {
+    leiroPuffer puffer(leiro, true);
+    std::ostream ki(&puffer);
+    ki << "abcdefgh";
+    ASSERT_TRUE(puffer.masol(2, 3));
+    ki << '|';
+    ASSERT_TRUE(puffer.masol(0, 0));
+    ASSERT_TRUE(puffer.kiurit());
+    EXPECT_FALSE(puffer.lepesekVege());
   }
+  EXPECT_EQ(tartalom(leiro), "abcdefghcde|");
+  ::close(leiro);
 }
 
 // A step that fails is reported when the steps end: the final fsync would
