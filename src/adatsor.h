@@ -168,6 +168,21 @@ void sorokKiir(std::string_view sorok, Ki& ki) {
   kiir(vege, '\n');
 }
 
+// A row of one piece, a line of the file or a value, that sorokKiir writes
+// as sorKiir writes the row: a text with no line feed, which would lose a
+// carriage return at its end and write nothing at all for an empty piece.
+inline bool sorkentIrhato(std::string_view darab) { return !darab.empty() && darab.back() != '\r'; }
+
+// True when `b` starts on the line right after `a`, both such pieces of the
+// file's text: their span is then lines that sorokKiir writes as it writes
+// the two rows. REQUIRES: both point into one text.
+inline bool utanaKovetkezik(std::string_view a, std::string_view b) {
+  const char* const vege = a.data() + a.size();
+  if (!sorkentIrhato(a) || !sorkentIrhato(b)) return false;
+  if (b.data() == vege + 1) return vege[0] == '\n';
+  return b.data() == vege + 2 && vege[0] == '\r' && vege[1] == '\n';
+}
+
 // The most sorKiir can write for a row, kRahagyas included: a piece of n
 // bytes holds at most n + 1 values, each of which may gain two quotes, and
 // commas join the pieces.

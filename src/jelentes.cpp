@@ -349,12 +349,18 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz) const {
   }
   if (d.kotet) {
     const sorKotet& k = *d.kotet;
-    ide.reserve(ide.size() + k.legfeljebb);
-    std::size_t eleje = 0;
-    for (const std::size_t vege : k.vegek) {
-      iro.sor(adatsor(k.darabok.data() + eleje, vege - eleje));
-      eleje = vege;
-    }
+    hozzaIr(ide, k.legfeljebb, [&k](mutatoIro& iro) {
+      std::size_t eleje = 0;
+      for (const std::size_t vege : k.vegek) {
+        const adatsor sor(k.darabok.data() + eleje, vege - eleje);
+        if (sor.size() == 1 && sorkentIrhato(sor[0])) {
+          sorokKiir(sor[0], iro);
+        } else {
+          sorKiir(sor, iro);
+        }
+        eleje = vege;
+      }
+    });
     return true;
   }
   struct megallitva {};
@@ -510,8 +516,10 @@ bool darabosJelentes::kotetekben(const tabla& eredmeny) {
   };
   try {
     eredmeny.adatsorok.bejar([&](adatsor sor) {
-      kotet->darabok.insert(kotet->darabok.end(), sor.begin(), sor.end());
-      kotet->vegek.push_back(kotet->darabok.size());
+      if (!kotet->futamotFolytat(sor)) {
+        kotet->darabok.insert(kotet->darabok.end(), sor.begin(), sor.end());
+        kotet->vegek.push_back(kotet->darabok.size());
+      }
       kotet->legfeljebb += sorLegfeljebb(sor);
       if (kotet->legfeljebb >= kKotetMeret) kotetKesz();
     });

@@ -15,7 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "adatsor.h"
 #include "memoria.h"
+#include "szoveg.h"
 #include "tabla.h"
 
 // Gathers output in one large buffer and hands it to the stream in blocks of
@@ -136,11 +138,24 @@ class darabosJelentes {
 
  private:
   static constexpr std::size_t kNincs = static_cast<std::size_t>(-1);
-  // Rows of the result, as the pieces of each.
+  // Rows of the result, as the pieces of each. Rows that are lines of the
+  // file one after the other, as a select keeps them, are kept as one piece:
+  // the run of those lines (see utanaKovetkezik).
   struct sorKotet {
     std::vector<std::string_view> darabok;
     std::vector<std::size_t> vegek;  // where each row's pieces end
     std::size_t legfeljebb = 0;      // the most bytes the rows take (see sorLegfeljebb)
+
+    // Adds a row of one piece to the run it continues; false otherwise.
+    bool futamotFolytat(adatsor sor) {
+      const std::size_t n = vegek.size();
+      if (sor.size() != 1 || n == 0 || vegek[n - 1] - (n == 1 ? 0 : vegek[n - 2]) != 1 ||
+          !utanaKovetkezik(darabok.back(), sor[0])) {
+        return false;
+      }
+      darabok.back() = atfogo(darabok.back(), sor[0]);
+      return true;
+    }
   };
   struct darab {
     enum class fajta { parancs, fejlec, sorok, zaro };

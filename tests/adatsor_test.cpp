@@ -104,4 +104,28 @@ TEST(Adatsor, LinesAsTheirRowsAreWritten) {
   }
 }
 
+// Rows of one piece are joined into a run of lines only where the text
+// between them is one line end, and where sorokKiir writes each as sorKiir
+// does: not a value after a comma, nor a piece that ends in a carriage
+// return or is empty.
+TEST(Adatsor, OnlyLinesNextToEachOtherMakeARun) {
+  struct eset {
+    std::string szoveg;
+    std::size_t a, aHossz, b, bHossz;
+    bool vart;
+  };
+  const std::vector<eset> esetek = {
+      {"1,x\n2,y", 0, 3, 4, 3, true},  {"1,x\r\n2,y", 0, 3, 5, 3, true},
+      {"1,2", 0, 1, 2, 1, false},      {"1,,2", 0, 1, 3, 1, false},
+      {"1\n\n2", 0, 1, 3, 1, false},   {"1\r\r\n2", 0, 2, 4, 1, false},
+      {"1\n2\r", 0, 1, 2, 2, false},   {"\n2", 0, 0, 1, 1, false},
+      {"1,x\n2,y", 0, 3, 5, 2, false},
+  };
+  for (const eset& e : esetek) {
+    const std::string_view t = e.szoveg;
+    EXPECT_EQ(utanaKovetkezik(t.substr(e.a, e.aHossz), t.substr(e.b, e.bHossz)), e.vart)
+        << testing::PrintToString(e.szoveg);
+  }
+}
+
 }  // namespace

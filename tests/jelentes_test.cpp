@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "beolvasott.h"
+#include "kettos.h"
 #include "parancsfd.h"
 
 namespace {
@@ -26,35 +27,19 @@ std::string blokk(const tabla& t) {
   return ki.str();
 }
 
-// The report in pieces, the input relations written from copies of their
-// own as another thread would, the result added as its rows are walked, with
-// or without a second thread that writes; each input relation's rows must
-// lie where the writer says.
+// The report in pieces, with or without a second thread that writes; each
+// input relation's rows must lie where the writer says.
 std::string darabokban(const beolvasott& b, const tabla& eredmeny, bool szallal) {
-  tablak masolat;
-  for (const tabla& t : *b.tablak) masolat.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
-  std::ostringstream ki;
-  darabosJelentes iro(b.parancs, masolat, ki);
-  bool siker = false;
-  std::thread iroSzal;
-  if (szallal) iroSzal = std::thread([&] { siker = iro.kiir(); });
-  iro.eredmenyHozzaad(eredmeny);
-  if (szallal) {
-    iro.segit();
-    iroSzal.join();
-  } else {
-    siker = iro.kiir();
-  }
-  EXPECT_TRUE(siker);
-  const std::vector<sorokHelye>& helyek = iro.helyek();
-  const std::string jelentes = ki.str();
-  EXPECT_EQ(helyek.size(), masolat.size());
+  std::vector<sorokHelye> helyek;
+  const std::string jelentes = darabokban(b.parancs, *b.tablak, eredmeny, szallal, helyek);
+  EXPECT_FALSE(jelentes.empty());
+  EXPECT_EQ(helyek.size(), b.tablak->size());
   for (std::size_t i = 0; i < helyek.size(); ++i) {
-    const std::string sajat = blokk(masolat[i]);
+    const std::string sajat = blokk((*b.tablak)[i]);
     const std::size_t sorok = sajat.find('\n') + 1;
     EXPECT_TRUE(jelentes.substr(helyek[i].eleje, helyek[i].hossz) ==
                 sajat.substr(sorok, sajat.size() - sorok - 1))
-        << masolat[i].nev;
+        << (*b.tablak)[i].nev;
   }
   return jelentes;
 }
@@ -75,8 +60,8 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   for (const std::string parancs :
        {"N", "S", "rename(R,T(x,y))", "project(R,b)", "R", "product(R,S)",
         "project(product(R,rename(R,T(c,d))),d,a,d)", "project(project(N,s),s)",
-        "select(N,LT(s,i))", "project(select(R,OR(NEQ(a,b),LT(a,b))),b)", "minus(N,N)",
-        "union(N,R)"}) {
+        "select(N,LT(s,i))", "select(R,NEQ(a,b))", "project(select(R,OR(NEQ(a,b),LT(a,b))),b)",
+        "minus(N,N)", "union(N,R)"}) {
     const beolvasott b(parancs + "\n\n" + sok + "\n" + tobbi);
     for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.kesz()) << t.nev;
     const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();

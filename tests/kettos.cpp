@@ -2,6 +2,7 @@
 
 #include <new>
 #include <sstream>
+#include <thread>
 
 #include "filestringbe.h"
 #include "hiba.h"
@@ -21,6 +22,26 @@ std::string leiras(const kimenetel& k) {
 
 }  // namespace
 
+std::string darabokban(const std::string& parancs, const tablak& bemenet, const tabla& eredmeny,
+                       bool szallal, std::vector<sorokHelye>& helyek) {
+  tablak masolat;
+  for (const tabla& t : bemenet) masolat.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
+  std::ostringstream ki;
+  darabosJelentes iro(parancs, masolat, ki);
+  bool siker = false;
+  std::thread iroSzal;
+  if (szallal) iroSzal = std::thread([&] { siker = iro.kiir(); });
+  iro.eredmenyHozzaad(eredmeny);
+  if (szallal) {
+    iro.segit();
+    iroSzal.join();
+  } else {
+    siker = iro.kiir();
+  }
+  helyek = iro.helyek();
+  return siker ? ki.str() : std::string();
+}
+
 kimenetel valodiFuttat(const std::string& fajl, std::size_t keret, bool nezetekkel) {
   std::istringstream bemenet(fajl);
   fileStringbe olvaso("");
@@ -34,6 +55,11 @@ kimenetel valodiFuttat(const std::string& fajl, std::size_t keret, bool nezetekk
     const parancsfd::tablaPtr eredmeny = kiertekelo.start();
     std::ostringstream jelentes;
     if (!jelentesKiir(parancs, t, *eredmeny, jelentes)) return {kimenetel::hiba, "write failed"};
+    // A report file is made in pieces: the same bytes.
+    std::vector<sorokHelye> helyek;
+    if (darabokban(parancs, t, *eredmeny, false, helyek) != jelentes.str()) {
+      return {kimenetel::hiba, "the report made in pieces differs"};
+    }
     if (nezetekkel) {
       figyelmeztetesek f;
       olvaso.figyelmeztet(f);
