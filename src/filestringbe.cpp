@@ -65,9 +65,10 @@ void fileStringbe::blokkokraBont() {
     return sorveg == kNincs ? kNincs : sorveg + 1;
   };
   const auto kovetkezoSor = [&] {
-    std::string_view s = t.substr(sor, utana(sor) - sor - 1);
+    const std::size_t kovetkezo = utana(sor);
+    std::string_view s = t.substr(sor, kovetkezo - sor - 1);
     if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
-    sor = utana(sor);
+    sor = kovetkezo;
     return s;
   };
   parancs_ = kovetkezoSor();

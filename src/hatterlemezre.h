@@ -29,9 +29,9 @@ class hatterLemezre {
   void fut();
 
   const int leiro_;
-  std::uint64_t kert_ = 0;  // bytes written at the last step asked for
-  bool szalNelkul_ = false;
-  std::mutex zar_;  // over what follows
+  std::uint64_t kert_ = 0;   // bytes written at the last step asked for
+  bool szalNelkul_ = false;  // no thread to take steps, or none any more
+  std::mutex zar_;           // over what follows
   std::condition_variable jel_;
   bool lepes_ = false;  // a step is asked for
   bool vege_ = false;
