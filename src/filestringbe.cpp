@@ -83,7 +83,6 @@ void fileStringbe::blokkokraBont() {
       if (const std::size_t kovetkezo = utana(ures); kovetkezo != kNincs) {
         maradek_ = t.substr(kovetkezo);
       }
-      maradekSorszam_ = 2 + jelSzam<'\n'>(t.substr(0, ures));
       return;
     }
     // Up to its last line feed: with the carriage return its last line
@@ -108,7 +107,13 @@ void fileStringbe::figyelmeztet(figyelmeztetesek& f) const {
     sorszam += vizsgalatok_[i].sorok;  // the block's last line
     hol = b.data() + b.size();
   }
-  if (!maradek_.empty()) maradekEllenoriz(maradek_, maradekSorszam_, f);
+  // The text left unread starts on a line counted from the last block's
+  // end: most files end in an empty line, and counting all of theirs for
+  // none left would cost as much as a walk over the rows.
+  if (!maradek_.empty()) {
+    sorszam += jelSzam<'\n'>({hol, static_cast<std::size_t>(maradek_.data() - hol)});
+    maradekEllenoriz(maradek_, sorszam, f);
+  }
 }
 
 const tablak& fileStringbe::atalakit(std::string& parancs) {

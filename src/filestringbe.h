@@ -75,9 +75,8 @@ class fileStringbe {
   nagyTomb<char> puffer_;
   std::string_view tartalom_;  // the whole file in puffer_; parancs_ and blokkok_ point into it
   std::string_view parancs_;
-  std::string_view masodik_;        // line 2, which is skipped
-  std::string_view maradek_;        // what follows the empty line that ended the reading
-  std::size_t maradekSorszam_ = 0;  // the line maradek_ starts with
+  std::string_view masodik_;  // line 2, which is skipped
+  std::string_view maradek_;  // what follows the empty line that ended the reading
   std::vector<blokk> blokkok_;
   tablak tablak_;
   std::vector<adatsorVizsgalat> vizsgalatok_;  // of the blocks' rows, in block order
