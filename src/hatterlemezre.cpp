@@ -8,7 +8,7 @@ namespace {
 
 // A step is taken after this many bytes: each costs the disk a flush of its
 // cache, and a few in a large report keep the wait at its end short.
-constexpr std::uint64_t kLepes = std::uint64_t{16} << 20;
+constexpr std::uint64_t kLepes = std::uint64_t{8} << 20;
 
 }  // namespace
 

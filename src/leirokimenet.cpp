@@ -10,8 +10,10 @@
 namespace {
 
 // Writing back this much at a time keeps the disk busy while the report is
-// still being made.
-constexpr std::uint64_t kKoraiLepes = std::uint64_t{8} << 20;
+// still being made, from its first MiB on: the disk takes the bytes more
+// slowly than they are made, so what it is not given at the start, the
+// end waits for.
+constexpr std::uint64_t kKoraiLepes = std::uint64_t{2} << 20;
 // What a copy of the file's own bytes reads at a time.
 constexpr std::size_t kMasolasiDarab = std::size_t{1} << 20;
 
