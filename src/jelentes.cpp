@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "keret.h"
@@ -83,6 +84,7 @@ megirtSorok sorokSzovege(const adatsorTar& sorok) {
 template <class Tomb, class F>
 void hozzaIr(Tomb& ide, std::size_t legfeljebb, F ir) {
   const std::size_t eleje = ide.size();
+  if constexpr (std::is_same_v<Tomb, nagyTomb<char>>) nagyHely(ide, eleje + legfeljebb);
   ide.resize(eleje + legfeljebb);
   mutatoIro iro{ide.data() + eleje};
   ir(iro);

@@ -41,6 +41,11 @@ void* foglal(std::size_t bajt) {
   return igazitott;
 }
 
+std::size_t meret(std::size_t bajt) {
+  const std::size_t hossz = kerekit(bajt);
+  return bajt < kHatar || hossz < bajt ? bajt : hossz;
+}
+
 void felszabadit(void* p, std::size_t bajt) noexcept {
   if (bajt < kHatar) {
     ::operator delete(p);
@@ -56,6 +61,7 @@ void felszabadit(void* p, std::size_t bajt) noexcept {
 namespace {
 
 void* foglal(std::size_t bajt) { return ::operator new(bajt); }
+std::size_t meret(std::size_t bajt) { return bajt; }
 void felszabadit(void* p, std::size_t) noexcept { ::operator delete(p); }
 
 }  // namespace
@@ -83,6 +89,8 @@ void nagyFelszabadit(void* p, std::size_t bajt) noexcept {
   felszabadit(p, bajt);
   foglalt.fetch_sub(bajt, std::memory_order_relaxed);
 }
+
+std::size_t nagyMeret(std::size_t bajt) { return meret(bajt); }
 
 std::size_t nagyCsucs() { return csucs.load(std::memory_order_relaxed); }
 

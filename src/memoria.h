@@ -7,6 +7,7 @@
 // touches thousands of pages; a huge page takes one fault for 2 MiB.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <new>
@@ -27,6 +28,8 @@ inline void elore(const void* p) {
 void* nagyFoglal(std::size_t bajt);
 // REQUIRES: `p` came from nagyFoglal(bajt) with the same `bajt`.
 void nagyFelszabadit(void* p, std::size_t bajt) noexcept;
+// The bytes that nagyFoglal(bajt) takes: whole huge pages where it uses them.
+std::size_t nagyMeret(std::size_t bajt);
 
 // The most bytes held through nagyFoglal at once since nagyCsucsKezd, which
 // starts the count again from what is held now: what the budget's
@@ -65,3 +68,14 @@ struct nagyFoglalo {
 
 template <class T>
 using nagyTomb = std::vector<T, nagyFoglalo<T>>;
+
+// Room for at least `n` elements in `tomb`, grown to all the memory its
+// allocation takes anyway. A buffer used again for pieces of about the same
+// size then holds each of them where it is: one moved to a new allocation
+// would touch memory that the system has to find and clear first.
+template <class T>
+void nagyHely(nagyTomb<T>& tomb, std::size_t n) {
+  if (tomb.capacity() >= n) return;
+  const std::size_t egesz = nagyMeret(n * sizeof(T)) / sizeof(T);
+  tomb.reserve(std::max({n, 2 * tomb.capacity(), egesz}));
+}
