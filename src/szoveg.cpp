@@ -24,18 +24,18 @@ std::size_t uresSor(std::string_view szoveg, std::size_t sor) {
   };
   if (ures(sor)) return sor;
   // Every later line starts after a line feed: one that a line feed, or a
-  // carriage return and a line feed, follows starts an empty line.
+  // carriage return and a line feed, follows starts an empty line. Every
+  // word is tested whole: whether one holds a line feed at all is as good
+  // as a coin toss, which the processor would guess wrong half the time.
   const char* const eleje = szoveg.data();
   const char* const vege = eleje + szoveg.size();
   const char* p = eleje + sor;
   if constexpr (std::endian::native == std::endian::little) {
     for (; vege - p >= 10; p += 8) {
-      const std::uint64_t sorvegek = jelMaszk(szoOlvas(p), '\n');
-      if (sorvegek == 0) continue;
       const std::uint64_t utana = szoOlvas(p + 1);
       const std::uint64_t uresUtan =
           jelMaszk(utana, '\n') | (jelMaszk(utana, '\r') & jelMaszk(szoOlvas(p + 2), '\n'));
-      if (const std::uint64_t m = sorvegek & uresUtan; m != 0) {
+      if (const std::uint64_t m = jelMaszk(szoOlvas(p), '\n') & uresUtan; m != 0) {
         return static_cast<std::size_t>(p - eleje) + std::countr_zero(m) / 8 + 1;
       }
     }
