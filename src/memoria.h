@@ -69,13 +69,14 @@ struct nagyFoglalo {
 template <class T>
 using nagyTomb = std::vector<T, nagyFoglalo<T>>;
 
-// Room for at least `n` elements in `tomb`, grown to all the memory its
-// allocation takes anyway. A buffer used again for pieces of about the same
-// size then holds each of them where it is: one moved to a new allocation
-// would touch memory that the system has to find and clear first.
+// Room for at least `n` elements in `tomb`, grown as the vector grows (to
+// twice its size) and to all the memory its allocation takes anyway. A
+// buffer used again for pieces of about the same size then holds each of
+// them where it is: one moved to a new allocation would touch memory that
+// the system has to find and clear first.
 template <class T>
 void nagyHely(nagyTomb<T>& tomb, std::size_t n) {
   if (tomb.capacity() >= n) return;
-  const std::size_t egesz = nagyMeret(n * sizeof(T)) / sizeof(T);
-  tomb.reserve(std::max({n, 2 * tomb.capacity(), egesz}));
+  const std::size_t kell = std::max(n, 2 * tomb.size());
+  tomb.reserve(std::max(kell, nagyMeret(kell * sizeof(T)) / sizeof(T)));
 }

@@ -25,6 +25,26 @@ TEST(NagyTomb, ValuesGivenAreKept) {
   EXPECT_EQ(tomb.back(), 42);
 }
 
+// A buffer used again keeps its memory: one that held a large piece takes
+// the next of about that size where it is. A small one is not made large:
+// the memory a large query's small buffers hold would grow for nothing.
+TEST(NagyTomb, RoomMadeIsAllTheMemoryTakenAndNoMore) {
+  const std::size_t nagy = (std::size_t{3} << 20) + 5;
+  nagyTomb<char> tomb;
+  nagyHely(tomb, nagy);
+  EXPECT_EQ(tomb.capacity(), nagyMeret(nagy));
+  tomb.clear();
+  nagyHely(tomb, tomb.capacity());
+  const char* const hol = tomb.data();
+  tomb.resize(tomb.capacity());
+  EXPECT_EQ(tomb.data(), hol);
+
+  nagyTomb<char> kicsi(600000);
+  kicsi.clear();
+  nagyHely(kicsi, 700000);
+  EXPECT_EQ(kicsi.capacity(), 700000U);
+}
+
 TEST(NagyTomb, AnImpossibleSizeIsAnAllocationFailure) {
   nagyFoglalo<std::uint64_t> foglalo;
   EXPECT_THROW(static_cast<void>(foglalo.allocate(std::size_t{1} << 62)), std::bad_alloc);
