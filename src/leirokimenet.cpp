@@ -10,7 +10,7 @@
 namespace {
 
 // Writing back this much at a time keeps the disk busy while the report is
-// still being made, from its first MiB on: the disk takes the bytes more
+// still being made, from its first two MiB on: the disk takes the bytes more
 // slowly than they are made, so what it is not given at the start, the
 // end waits for.
 constexpr std::uint64_t kKoraiLepes = std::uint64_t{2} << 20;
