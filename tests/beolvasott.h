@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "filestringbe.h"
+#include "olvaso/filestringbe.h"
 
 struct beolvasott {
   explicit beolvasott(const std::string& fajl) {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "parancsfd.h"
+#include "kiertekelo/parancsfd.h"
 
 std::string feltetelProba::ertek(bool szam) {
   static constexpr std::array<std::string_view, 5> kSzamok = {"1", "01", "7", "'7'", "0"};

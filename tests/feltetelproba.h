@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "tabla.h"
+#include "sorok/tabla.h"
 
 class feltetelProba {
  public:

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "szoveg.h"
-#include "webfelulet.h"
+#include "alap/szoveg.h"
+#include "feluletek/webfelulet.h"
 
 namespace {
 

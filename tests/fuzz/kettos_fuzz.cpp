@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "bemenetgyarto.h"
-#include "kettos.h"
+#include "kettos/bemenetgyarto.h"
+#include "kettos/kettos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   if (meret == 0) return 0;

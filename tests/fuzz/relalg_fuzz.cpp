@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "filestringbe.h"
-#include "kettos.h"
+#include "kettos/kettos.h"
+#include "olvaso/filestringbe.h"
 
 namespace {
 

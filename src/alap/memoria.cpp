@@ -1,0 +1,97 @@
+#include "alap/memoria.h"
+
+#include <algorithm>
+#include <atomic>
+
+#if __has_include(<sys/mman.h>) && !defined(__EMSCRIPTEN__)
+
+#include <sys/mman.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::size_t kHugeLap = std::size_t{1} << 21;
+// Smaller arrays come from the ordinary heap. From half a huge page on, one
+// huge page costs less than faulting in the small pages one by one.
+constexpr std::size_t kHatar = kHugeLap / 2;
+
+std::size_t kerekit(std::size_t bajt) { return (bajt + kHugeLap - 1) & ~(kHugeLap - 1); }
+
+void* foglal(std::size_t bajt) {
+  if (bajt < kHatar) return ::operator new(bajt);
+  const std::size_t hossz = kerekit(bajt);
+  if (hossz < bajt || hossz + kHugeLap < hossz) throw std::bad_alloc();
+  // One huge page more than needed, so that an aligned stretch fits; the
+  // ends outside it are given back.
+  void* terulet =
+      mmap(nullptr, hossz + kHugeLap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (terulet == MAP_FAILED) throw std::bad_alloc();
+  char* const eleje = static_cast<char*>(terulet);
+  char* const igazitott =
+      eleje + (kHugeLap - reinterpret_cast<std::uintptr_t>(eleje) % kHugeLap) % kHugeLap;
+  if (igazitott != eleje) munmap(eleje, static_cast<std::size_t>(igazitott - eleje));
+  char* const vege = eleje + hossz + kHugeLap;
+  if (igazitott + hossz != vege)
+    munmap(igazitott + hossz, static_cast<std::size_t>(vege - igazitott - hossz));
+#ifdef MADV_HUGEPAGE
+  // Only a hint: without huge pages the memory works the same, only slower.
+  madvise(igazitott, hossz, MADV_HUGEPAGE);
+#endif
+  return igazitott;
+}
+
+std::size_t meret(std::size_t bajt) {
+  const std::size_t hossz = kerekit(bajt);
+  return bajt < kHatar || hossz < bajt ? bajt : hossz;
+}
+
+void felszabadit(void* p, std::size_t bajt) noexcept {
+  if (bajt < kHatar) {
+    ::operator delete(p);
+    return;
+  }
+  munmap(p, kerekit(bajt));
+}
+
+}  // namespace
+
+#else  // no huge pages to ask for (WebAssembly's memory has no pages of its own)
+
+namespace {
+
+void* foglal(std::size_t bajt) { return ::operator new(bajt); }
+std::size_t meret(std::size_t bajt) { return bajt; }
+void felszabadit(void* p, std::size_t) noexcept { ::operator delete(p); }
+
+}  // namespace
+
+#endif
+
+namespace {
+
+// The report's writer allocates while the query is evaluated.
+std::atomic<std::size_t> foglalt{0};
+std::atomic<std::size_t> csucs{0};
+
+}  // namespace
+
+void* nagyFoglal(std::size_t bajt) {
+  void* p = foglal(bajt);
+  const std::size_t most = foglalt.fetch_add(bajt, std::memory_order_relaxed) + bajt;
+  std::size_t eddig = csucs.load(std::memory_order_relaxed);
+  while (most > eddig && !csucs.compare_exchange_weak(eddig, most, std::memory_order_relaxed)) {
+  }
+  return p;
+}
+
+void nagyFelszabadit(void* p, std::size_t bajt) noexcept {
+  felszabadit(p, bajt);
+  foglalt.fetch_sub(bajt, std::memory_order_relaxed);
+}
+
+std::size_t nagyMeret(std::size_t bajt) { return meret(bajt); }
+
+std::size_t nagyCsucs() { return csucs.load(std::memory_order_relaxed); }
+
+void nagyCsucsKezd() { csucs.store(foglalt.load(std::memory_order_relaxed)); }

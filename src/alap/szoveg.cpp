@@ -1,0 +1,108 @@
+#include "alap/szoveg.h"
+
+std::vector<std::string_view> darabol(std::string_view szoveg, char elvalaszto) {
+  std::vector<std::string_view> darabok;
+  for (;;) {
+    const std::size_t hely = szoveg.find(elvalaszto);
+    if (hely == std::string_view::npos) break;
+    darabok.push_back(szoveg.substr(0, hely));
+    szoveg.remove_prefix(hely + 1);
+  }
+  darabok.push_back(szoveg);
+  return darabok;
+}
+
+std::string_view atfogo(std::string_view elso, std::string_view utolso) {
+  return {elso.data(), static_cast<std::size_t>(utolso.data() + utolso.size() - elso.data())};
+}
+
+std::size_t uresSor(std::string_view szoveg, std::size_t sor) {
+  const auto ures = [szoveg](std::size_t i) {
+    const std::size_t n = szoveg.size();
+    return i == n || szoveg[i] == '\n' ||
+           (szoveg[i] == '\r' && (i + 1 == n || szoveg[i + 1] == '\n'));
+  };
+  if (ures(sor)) return sor;
+  // Every later line starts after a line feed: one that a line feed, or a
+  // carriage return and a line feed, follows starts an empty line. Every
+  // word is tested whole: whether one holds a line feed at all is as good
+  // as a coin toss, which the processor would guess wrong half the time.
+  const char* const eleje = szoveg.data();
+  const char* const vege = eleje + szoveg.size();
+  const char* p = eleje + sor;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; vege - p >= 10; p += 8) {
+      const std::uint64_t utana = szoOlvas(p + 1);
+      const std::uint64_t uresUtan =
+          jelMaszk(utana, '\n') | (jelMaszk(utana, '\r') & jelMaszk(szoOlvas(p + 2), '\n'));
+      if (const std::uint64_t m = jelMaszk(szoOlvas(p), '\n') & uresUtan; m != 0) {
+        return static_cast<std::size_t>(p - eleje) + std::countr_zero(m) / 8 + 1;
+      }
+    }
+  }
+  for (; p != vege; ++p) {
+    const auto kovetkezo = static_cast<std::size_t>(p - eleje) + 1;
+    if (*p == '\n' && ures(kovetkezo)) return kovetkezo;
+  }
+  return std::string_view::npos;
+}
+
+bool szelenSzokoz(std::string_view szoveg) {
+  const auto szokoz = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  return !szoveg.empty() && (szokoz(szoveg.front()) || szokoz(szoveg.back()));
+}
+
+namespace {
+
+// The white space that the C library's number reading skips, in the C locale.
+bool feherKarakter(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool szamjegy(char c) { return c >= '0' && c <= '9'; }
+
+// Skips white space, a sign and leading zeros; returns where the significant
+// digits would start.
+std::size_t jegyekEleje(std::string_view ertek, bool& negativ) {
+  std::size_t i = 0;
+  while (i < ertek.size() && feherKarakter(ertek[i])) ++i;
+  negativ = i < ertek.size() && ertek[i] == '-';
+  if (i < ertek.size() && (ertek[i] == '+' || ertek[i] == '-')) ++i;
+  while (i < ertek.size() && ertek[i] == '0') ++i;
+  return i;
+}
+
+}  // namespace
+
+szam szamOlvas(std::string_view ertek) {
+  szam eredmeny;
+  const std::size_t eleje = jegyekEleje(ertek, eredmeny.negativ);
+  std::size_t i = eleje;
+  while (i < ertek.size() && szamjegy(ertek[i])) ++i;
+  eredmeny.jegyek = ertek.substr(eleje, i - eleje);
+  if (eredmeny.jegyek.empty()) eredmeny.negativ = false;  // -0 is 0
+  return eredmeny;
+}
+
+std::strong_ordering operator<=>(const szam& a, const szam& b) {
+  if (a.negativ != b.negativ)
+    return a.negativ ? std::strong_ordering::less : std::strong_ordering::greater;
+  // Without leading zeros the longer digit string is the larger magnitude.
+  std::strong_ordering nagysag = a.jegyek.size() <=> b.jegyek.size();
+  if (nagysag == 0) nagysag = a.jegyek.compare(b.jegyek) <=> 0;
+  return a.negativ ? 0 <=> nagysag : nagysag;
+}
+
+bool operator==(const szam& a, const szam& b) { return (a <=> b) == 0; }
+
+bool csupaszKiirhato(std::string_view ertek) {
+  // The report asks this for every value it writes: most values are settled
+  // by their first character, and the rest by their first significant digit.
+  if (ertek.empty()) return false;
+  const char c = ertek.front();
+  if (c >= '1' && c <= '9') return true;
+  if (c > '9') return false;  // a letter, a quote, any byte above the digits
+  bool negativ = false;
+  const std::size_t i = jegyekEleje(ertek, negativ);
+  return (i < ertek.size() && szamjegy(ertek[i])) || ertek == "0";
+}

@@ -1,0 +1,185 @@
+#include "feluletek/webfelulet.h"
+
+#include <algorithm>
+#include <new>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+
+#include "feluletek/futas.h"
+#include "feluletek/kapcsolok.h"
+#include "jelentes/jelentes.h"
+#include "nezetek/naplo.h"
+#include "nezetek/nezetek.h"
+#include "olvaso/filestringbe.h"
+
+namespace {
+
+// The page has no system limits to read: the budget is what a page's
+// WebAssembly memory comfortably holds.
+const keret kBongeszoKeret{std::size_t{512} << 20, "a bongeszo kerete"};
+
+// The rows of a node the page shows when it is clicked.
+constexpr std::size_t kMintaSorok = 100;
+
+// A stream that keeps what it is given as the blocks it came in (see
+// kimenet): a string that grew as the report was written would copy it
+// again at every doubling.
+class blokkokba : public std::streambuf {
+ public:
+  explicit blokkokba(std::vector<std::string>& ide) : ide_(ide) {}
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    ide_.emplace_back(s, static_cast<std::size_t>(n));
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof()))
+      ide_.emplace_back(1, traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  std::vector<std::string>& ide_;
+};
+
+// Runs of bytes that need no escape are copied whole.
+void jsonSzoveg(std::string& ki, std::string_view szoveg) {
+  static constexpr char kJegyek[] = "0123456789abcdef";
+  const auto kulonleges = [](char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+  };
+  ki += '"';
+  auto p = szoveg.begin();
+  while (p != szoveg.end()) {
+    const auto vege = std::find_if(p, szoveg.end(), kulonleges);
+    ki.append(p, vege);
+    if (vege == szoveg.end()) break;
+    const auto b = static_cast<unsigned char>(*vege);
+    if (b < 0x20) {
+      ki += "\\u00";
+      ki += kJegyek[b >> 4];
+      ki += kJegyek[b & 15];
+    } else {
+      ki += '\\';
+      ki += *vege;
+    }
+    p = vege + 1;
+  }
+  ki += '"';
+}
+
+template <class T, class F>
+void jsonLista(std::string& ki, const T& elemek, F elem) {
+  ki += '[';
+  bool elso = true;
+  for (const auto& e : elemek) {
+    if (!elso) ki += ',';
+    elso = false;
+    elem(e);
+  }
+  ki += ']';
+}
+
+void mintaJson(std::string& ki, const tabla& t) {
+  ki += '[';
+  bool elsoSor = true;
+  t.adatsorok.bejarElso(kMintaSorok, [&](adatsor sor) {
+    if (!elsoSor) ki += ',';
+    elsoSor = false;
+    ki += '[';
+    for (ertekBejaro b(sor); !b.vege(); b.lep()) {
+      if (ki.back() != '[') ki += ',';
+      jsonSzoveg(ki, *b);
+    }
+    ki += ']';
+  });
+  ki += ']';
+}
+
+void faJson(std::string& ki, const naplo& n) {
+  ki += "{\"gyoker\":";
+  ki += n.empty() ? "null" : std::to_string(n.gyoker());
+  ki += ",\"csomopontok\":[";
+  for (std::size_t i = 0; i < n.size(); ++i) {
+    const csomopont& c = n[i];
+    if (i > 0) ki += ',';
+    ki += "{\"cimke\":";
+    jsonSzoveg(ki, c.cimke);
+    ki += ",\"fajta\":";
+    ki += c.tipus == csomopont::fajta::tabla     ? "\"tabla\""
+          : c.tipus == csomopont::fajta::muvelet ? "\"muvelet\""
+                                                 : "\"feltetel\"";
+    ki += ",\"eleje\":" + std::to_string(c.eleje);
+    ki += ",\"hossz\":" + std::to_string(c.szoveg.size());
+    ki += ",\"operandusok\":";
+    jsonLista(ki, c.operandusok, [&ki](std::size_t o) { ki += std::to_string(o); });
+    const tabla* t = n.eredmeny(i);
+    ki +=
+        ",\"sorok\":" + (t == nullptr ? std::string("null") : std::to_string(t->adatsorok.size()));
+    ki += ",\"oszlopok\":";
+    if (t == nullptr) {
+      ki += "[],\"minta\":[]}";
+      continue;
+    }
+    jsonLista(ki, t->cimkek, [&ki](const cimke& o) { jsonSzoveg(ki, o.nev); });
+    ki += ",\"minta\":";
+    mintaJson(ki, *t);
+    ki += '}';
+  }
+  ki += "]}";
+}
+
+}  // namespace
+
+webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& kapcsoloSzovegek) {
+  std::vector<const char*> argv{"relalg"};
+  for (const std::string& k : kapcsoloSzovegek) argv.push_back(k.c_str());
+  const kapcsolok k = kapcsolokOlvas(static_cast<int>(argv.size()), argv.data());
+
+  fileStringbe olvaso("");
+  olvaso.beolvas(bemenet);
+  std::string parancs;
+  const tablak& tablak = olvaso.atalakit(parancs);
+  parancsfd kiertekelo(tablak, parancs, kBongeszoKeret);
+  naplo n;
+  kiertekelo.naploz(n);
+  futas f;
+  std::vector<std::string> jelentes;
+  std::ostringstream nezetek;
+  try {
+    f = kiertekel(kiertekelo, &olvaso, k.szigoru, k.csendes);
+    if (f.eredmeny != nullptr) {
+      blokkokba puffer(jelentes);
+      std::ostream ki(&puffer);
+      jelentesKiir(parancs, tablak, *f.eredmeny, ki);
+      if (k.fa) faKiir(n, nezetek);
+      if (k.lepesek) lepesekKiir(n, k.sorok, nezetek);
+      if (k.dot) dotKiir(n, nezetek);
+    }
+  } catch (const std::bad_alloc&) {
+    f = {};
+    f.elotte = "Keves a memoria!\n";
+    jelentes.clear();  // a failed run has no report, not half of one
+  }
+  std::string ki = "{\"kilepes\":";
+  ki += f.eredmeny == nullptr ? "1" : "0";
+  ki += ",\"uzenetek\":";
+  jsonSzoveg(ki, f.elotte + f.utana);
+  ki += ",\"nezetek\":";
+  jsonSzoveg(ki, nezetek.str());
+  ki += ",\"jelolesek\":";
+  jsonLista(ki, f.jelolesek, [&ki](const jeloles& j) {
+    ki += '[' + std::to_string(j.sor) + ',' + std::to_string(j.eleje) + ',' +
+          std::to_string(j.hossz) + ']';
+  });
+  ki += ",\"fa\":";
+  if (f.eredmeny != nullptr) {
+    faJson(ki, n);
+  } else {
+    ki += "null";
+  }
+  ki += '}';
+  return {std::move(ki), std::move(jelentes)};
+}

@@ -1,0 +1,232 @@
+// Evaluates a query over the relations of the input file.
+//
+// Parsing and evaluation are one pass: every operator call is cut into its
+// keyword and operands by the call-form split, and each level of nesting is
+// one piece of the query, evaluated once. Every piece stays a view into the
+// evaluator's copy of the query, so an error can point at it.
+//
+// No relation of the input is ever changed; every operator builds a new one.
+// Errors are thrown as `hiba`.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "alap/figyelmeztetes.h"
+#include "alap/vesszokereso.h"
+#include "kivalasztas/kivalasztas.h"
+#include "nezetek/naplo.h"
+#include "sorok/keret.h"
+#include "sorok/szorzatalak.h"
+#include "sorok/tabla.h"
+
+class parancsfd {
+ public:
+  using tablaPtr = ::tablaPtr;
+
+  // The call-form split of keyword(first,second).
+  struct hivas {
+    std::string_view kulcsszo;  // before the first "("; the whole text without one
+    std::string_view belso;     // after it, up to but not including the last character
+    std::string_view elso;      // the inner text before its first top-level comma
+    std::string_view masodik;   // the inner text after that comma
+    bool vesszo = false;        // false: no top-level comma, both operands are the inner text
+  };
+
+  // A column found by name: its position and the name piece that found it.
+  struct oszlopHely {
+    std::ptrdiff_t hely;
+    std::string_view nev;
+  };
+
+  // More calls (operators, conditions, negations) around a piece of the
+  // query than this is an error.
+  static constexpr std::size_t kMaxMelyseg = 10000;
+
+  // REQUIRES: `t` outlives the evaluator. The relations the query builds may
+  // take at most `k` bytes together; a query that would need more is an
+  // error before it is built. With `kiiras`, the room where the report is
+  // written, a report certain to be larger is an error before it is
+  // written; without it the result is held in memory, and its rows count
+  // against `k`.
+  parancsfd(const tablak& t, std::string parancs, keret k = {},
+            std::optional<keret> kiiras = std::nullopt);
+
+  // Evaluates the query. Throws `hiba` when it cannot be evaluated.
+  tablaPtr start();
+  // Records every node of the evaluation in `n`, for the views.
+  // REQUIRES: `n` outlives the evaluator's last use; called before start().
+  void naploz(naplo& n) { naplo_ = &n; }
+  // The likely mistakes of the query met so far, an error's included.
+  const figyelmeztetesek& figyelmeztetesLista() const { return figyelo_; }
+
+  // Index of the first comma outside every parenthesis, or -1.
+  static std::ptrdiff_t hzjelvpos(std::string_view szoveg);
+  static hivas szetvag(std::string_view szoveg);
+  // The same, with the first top-level comma of the inner text found by
+  // `vesszo(belso)`.
+  template <class F>
+  static hivas szetvag(std::string_view szoveg, F vesszo);
+
+  // Operators on whole relations; they only read their operands.
+  static tabla union_v(const tabla& a, const tabla& b);
+  static tabla minus_v(const tabla& a, const tabla& b);
+  static tabla product_v(const tabla& a, const tabla& b);
+  static std::vector<std::ptrdiff_t> cimkeben_int_helyek(const std::vector<cimke>& cimkek);
+  // True when `bal` comes strictly before `jobb` in union's row order.
+  static bool LT_ase(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& int_helyek);
+  static std::ptrdiff_t hanyadik_cimke(std::string_view nev, const std::vector<cimke>& cimkek);
+
+  using kivalasztasPtr = kivalasztas::ptr;
+
+  // The conditions (see feltetelek.h): what each selects from r. They are
+  // the members the table of conditions names.
+  kivalasztasPtr EQ(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr NEQ(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr LT(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr LTE(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr GT(std::string_view x, std::string_view y, const tabla& r);
+  kivalasztasPtr GTE(std::string_view x, std::string_view y, const tabla& r);
+  // AND is minus(r1, minus(r1, r2)), OR is union(r1, r2).
+  kivalasztasPtr AND(const kivalasztasPtr& r1, const kivalasztasPtr& r2);
+  kivalasztasPtr OR(const kivalasztasPtr& r1, const kivalasztasPtr& r2);
+  // The keyword of the opposite condition.
+  static std::string_view NOT(std::string_view kulcsszo);
+
+ private:
+  // The pieces of text handed to the methods below are views into parancs_.
+
+  // What an operator is handed: its operands, done.
+  struct operandusok {
+    const tabla& a;
+    const tabla* b;            // the second relation, for union, minus and product
+    std::string_view masodik;  // the second operand as text
+    std::size_t melyseg;       // the calls around it
+  };
+  // What an operator's result will take: bytes to count, and its name's length.
+  struct becsles {
+    std::size_t bajt;
+    std::size_t nevHossz;
+  };
+  struct muvelet {
+    std::string_view kulcsszo;
+    std::size_t operandusSzam;  // relations it takes: 1 or 2
+    bool sorszerint;            // reads its operands' rows by number, so holds them
+    // What a call without a comma most likely lacks, and the call's form.
+    std::string_view vesszoNelkul;
+    std::string_view alak;
+    bool listaCimkeben;  // its second operand is its own argument, shown with it
+    becsles (*becslo)(const operandusok& o);
+    tablaPtr (*vegrehajt)(parancsfd& p, const operandusok& o);
+    // Warns of what looks wrong in the operands, or nothing.
+    void (*figyel)(parancsfd& p, std::string_view szoveg, const operandusok& o);
+  };
+  static const std::array<muvelet, 6> kMuveletek;
+  static const muvelet* muveletKeres(std::string_view kulcsszo);
+
+  // A piece of the query by position: equal texts elsewhere are other pieces.
+  using darabKulcs = std::pair<const char*, std::size_t>;
+  static darabKulcs kulcs(std::string_view darab) { return {darab.data(), darab.size()}; }
+
+  // The call-form split of a piece of the query.
+  hivas vag(std::string_view darab) const {
+    return szetvag(darab, [this](std::string_view belso) { return vesszok_.elsoVesszo(belso); });
+  }
+
+  tablaPtr pdarabolo(std::string_view gyoker);
+  tablaPtr lepes(std::string_view szoveg, const hivas& h, std::size_t melyseg);
+  // Counts what the result of the whole query takes where it goes.
+  void eredmenyFoglal(const tabla& eredmeny);
+  const tabla* tablakereso(std::string_view nev) const;
+
+  tabla project_v(const tabla& a, std::string_view lista);
+  tabla rename_v(const tabla& a, std::string_view szoveg);
+  std::vector<std::string_view> nevvago_rn(std::string_view szoveg);
+  // The columns `lista` names, each by its first column of that name. With
+  // `kihagyottJelez` a name that finds none is warned of; it is left out.
+  std::vector<oszlopHely> parlist_keszit(std::string_view lista, const tabla& a,
+                                         bool kihagyottJelez = false);
+
+  // `melyseg` is the nesting of the select itself.
+  tablaPtr select_v(const tabla& r, std::string_view feltetel, std::size_t melyseg);
+  kivalasztasPtr select_kif_ert(const tabla& r, std::string_view feltetel, std::size_t melyseg);
+  // The rows of r whose values in the columns x and y pass the test of the
+  // comparison `kulcsszo`, under its name.
+  kivalasztasPtr alapHasonlitas(std::string_view kulcsszo, std::string_view x, std::string_view y,
+                                const tabla& r);
+  std::vector<oszlopHely> ketOszlop(std::string_view x, std::string_view y, const tabla& r);
+  hivas feltetelVag(std::string_view feltetel) const;
+  // The shape of r's rows, worked out once for a select.
+  const szorzatAlak& alakja(const tabla& r);
+
+  // Records a piece evaluated to `t` (and a select's conditions).
+  void felvesz(std::string_view szoveg, const hivas& h, const muvelet* m, const tablaPtr& t,
+               std::size_t melyseg);
+  void hasonlitasFelvesz(std::string_view szoveg, const hivas& h, const tabla& r, kivalasztasPtr k);
+  void feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg, const tablaPtr& eredmeny);
+
+  // Warnings of the query's shape, of one call, and of one name.
+  void zarojelEllenoriz();
+  void hivasEllenoriz(std::string_view szoveg, const hivas& h, const muvelet& m);
+  void hivasVegEllenoriz(std::string_view szoveg);
+  void nevSzelEllenoriz(std::string_view nev);
+  void oszlopHasznalat(std::string_view nev, std::size_t hely, const tabla& a);
+  static void oszlopokEgyeznek(parancsfd& p, std::string_view szoveg, const operandusok& o);
+
+  [[noreturn]] void tulMely(std::string_view szoveg) const;
+  [[noreturn]] void ismeretlenNev(std::string_view szoveg) const;
+  [[noreturn]] void ismeretlenFeltetel(std::string_view feltetel) const;
+  [[noreturn]] void ismeretlenOszlop(std::string_view nev, const tabla& r) const;
+  // Row `sorszam` (from 0) of r has only `ertekek` values.
+  [[noreturn]] void rovidAdatsor(std::string_view nev, const tabla& r, std::size_t sorszam,
+                                 std::size_t ertekek) const;
+
+  const tablak& tablak_;
+  std::string parancs_;
+  vesszoKereso vesszok_;                 // of parancs_
+  std::map<darabKulcs, tablaPtr> kesz_;  // the pieces evaluated so far
+  memoriaKeret keret_;
+  std::optional<memoriaKeret> kiiras_;
+  figyelmeztetesek figyelo_;
+  // The record, while one is made: the node of each piece evaluated, and
+  // the conditions of the select being evaluated, operands first.
+  naplo* naplo_ = nullptr;
+  std::map<darabKulcs, std::size_t> csomopontok_;
+  struct feltetelDarab {
+    std::string_view szoveg;
+    std::string cimke;
+    std::vector<std::string_view> operandusok;
+    // What it selects: the rows `k` keeps, or with `tagadva` those it leaves
+    // (a condition inside a negation is evaluated as its opposite).
+    kivalasztasPtr k;
+    bool tagadva = false;
+  };
+  std::vector<feltetelDarab> feltetelek_;
+  std::optional<std::pair<const tabla*, szorzatAlak>> alak_;  // of the select's relation
+};
+
+template <class F>
+parancsfd::hivas parancsfd::szetvag(std::string_view szoveg, F vesszo) {
+  hivas h;
+  const std::size_t zarojel = szoveg.find('(');
+  h.kulcsszo = szoveg.substr(0, zarojel);
+  // The closing character is dropped by position, whatever it is.
+  const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
+  const std::size_t vege = szoveg.empty() ? 0 : szoveg.size() - 1;
+  h.belso = szoveg.substr(eleje, eleje < vege ? vege - eleje : 0);
+  const std::ptrdiff_t hely = vesszo(h.belso);
+  h.vesszo = hely >= 0;
+  if (h.vesszo) {
+    h.elso = h.belso.substr(0, static_cast<std::size_t>(hely));
+    h.masodik = h.belso.substr(static_cast<std::size_t>(hely) + 1);
+  } else {
+    h.elso = h.masodik = h.belso;
+  }
+  return h;
+}

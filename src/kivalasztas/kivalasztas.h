@@ -1,0 +1,79 @@
+// What a condition selects from r, the relation of its select: a tree of
+// comparisons of two value positions, joined by AND and OR. A negation is
+// no node of its own: it is evaluated as the opposite condition.
+//
+// Which values a node holds is a question of each row of r alone, its mark:
+// a comparison keeps every copy of a row it keeps; a union drops one copy of
+// a value only for a copy the other operand gives, so it holds a row when
+// either operand does; AND holds one when both do. A comparison other than
+// LTE holds exactly the marked rows, in r's order, and so does AND when its
+// first operand does: it keeps the last min(m1, m2) copies of that operand,
+// and with m1 r's count and m2 at least that, those are all of them. Such a
+// node is found by testing rows (see osszekapcsolas.h) and needs no rows of
+// its own until they are written. Only a union (OR, LTE), and AND over one,
+// is built from its operands' rows, and it holds only the rows they select.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "alap/nevlanc.h"
+#include "sorok/tabla.h"
+
+class szorzatAlak;
+
+class kivalasztas {
+ public:
+  using ptr = std::shared_ptr<kivalasztas>;
+  // The test of two values that a comparison keeps a row for.
+  using tesztFv = bool (*)(std::string_view a, std::string_view b);
+
+  // The rows of r whose values at positions x and y pass `teszt`;
+  // `egyenloseg` when the test is equality.
+  static ptr hasonlitas(nevLanc nev, tesztFv teszt, bool egyenloseg, std::size_t x, std::size_t y);
+  // AND (`es`) or OR of two selections from the same relation.
+  static ptr osszekot(bool es, nevLanc nev, ptr r1, ptr r2);
+
+  // Told, before a step of kifejt builds anything, the node it builds for and
+  // the bytes it takes; answers how many bytes are left after them.
+  using foglalo = std::function<std::size_t(const kivalasztas& k, std::size_t bajt)>;
+
+  // The rows, in the order the operators' definitions give them, from the
+  // rows of r that `alak` describes. Nodes held in r's order are found as
+  // they are written; the others are built.
+  static tablaPtr kifejt(const ptr& gyoker, const tabla& r, const szorzatAlak& alak,
+                         const foglalo& foglal);
+
+  const nevLanc& nev() const { return nev_; }
+  // The piece of the query it was evaluated from.
+  std::string_view szoveg() const { return szoveg_; }
+  // Sets it, and that of operands made with it (the two comparisons of LTE).
+  void helye(std::string_view szoveg);
+
+  bool osszekotes() const { return bal_ != nullptr; }
+  // For a comparison.
+  tesztFv teszt() const { return teszt_; }
+  bool egyenloseg() const { return egyenloseg_; }
+  std::size_t x() const { return x_; }
+  std::size_t y() const { return y_; }
+  // For a connective.
+  bool es() const { return es_; }
+  const ptr& bal() const { return bal_; }
+  const ptr& jobb() const { return jobb_; }
+  // True when it holds exactly the marked rows of r, in r's order.
+  bool sorrendben() const { return sorrendben_; }
+
+ private:
+  nevLanc nev_;
+  std::string_view szoveg_;
+  tesztFv teszt_ = nullptr;
+  bool egyenloseg_ = false;
+  std::size_t x_ = 0;
+  std::size_t y_ = 0;
+  bool es_ = false;
+  ptr bal_;
+  ptr jobb_;
+  bool sorrendben_ = true;
+};

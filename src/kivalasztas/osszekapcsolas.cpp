@@ -1,0 +1,692 @@
+#include "kivalasztas/osszekapcsolas.h"
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <utility>
+
+#include "alap/ketszalon.h"
+#include "sorok/keret.h"
+#include "sorok/sormuveletek.h"
+
+namespace {
+
+// Where each factor's columns start among the relation's positions.
+std::vector<std::size_t> kezdetek(const std::vector<szorzatAlak::tenyezo>& tenyezok) {
+  std::vector<std::size_t> k;
+  std::size_t hely = 0;
+  for (const szorzatAlak::tenyezo& t : tenyezok) {
+    k.push_back(hely);
+    hely += t.oszlopok;
+  }
+  return k;
+}
+
+// The factor and its column that a position names. A factor without
+// columns starts where the next one does, so the last to start there is it.
+std::pair<std::size_t, std::size_t> hova(const std::vector<std::size_t>& kezdet, std::size_t hely) {
+  const auto f = static_cast<std::size_t>(std::upper_bound(kezdet.begin(), kezdet.end(), hely) -
+                                          kezdet.begin() - 1);
+  return {f, hely - kezdet[f]};
+}
+
+}  // namespace
+
+osszekapcsolas::osszekapcsolas(const szorzatAlak& alak, const kivalasztas& feltetel) {
+  tervez(alak, feltetel);
+}
+
+// Compiles a part without recursion: the steps are its comparisons from left
+// to right, and a node's first step is that of its first operand. A node's
+// targets are kept as the number of the node they lead to until every
+// node's first step is known.
+osszekapcsolas::program osszekapcsolas::fordit(const kivalasztas& resz,
+                                               std::vector<const kivalasztas*>& levelek) {
+  struct feladat {
+    const kivalasztas* k;
+    std::size_t igaz;
+    std::size_t hamis;
+    std::size_t szam;
+  };
+  std::vector<std::size_t> elsoLepes{0};
+  const auto ujCsomopont = [&elsoLepes] {
+    elsoLepes.push_back(0);
+    return elsoLepes.size() - 1;
+  };
+  program p;
+  levelek.clear();
+  std::vector<feladat> verem{{&resz, kIgaz, kHamis, 0}};
+  while (!verem.empty()) {
+    const feladat f = verem.back();
+    verem.pop_back();
+    elsoLepes[f.szam] = p.size();
+    if (!f.k->osszekotes()) {
+      p.push_back({f.k->teszt(), 0, 0, kNincs, f.igaz, f.hamis});
+      levelek.push_back(f.k);
+      continue;
+    }
+    // The first operand goes on to the second where it decides nothing alone.
+    const std::size_t jobb = ujCsomopont();
+    verem.push_back({f.k->jobb().get(), f.igaz, f.hamis, jobb});
+    const std::size_t bal = ujCsomopont();
+    verem.push_back(f.k->es() ? feladat{f.k->bal().get(), jobb, f.hamis, bal}
+                              : feladat{f.k->bal().get(), f.igaz, jobb, bal});
+  }
+  const auto cel = [&elsoLepes](std::size_t c) { return c >= kHamis ? c : elsoLepes[c]; };
+  for (lepes& l : p) {
+    l.igaz = cel(l.igaz);
+    l.hamis = cel(l.hamis);
+  }
+  return p;
+}
+
+void osszekapcsolas::tervez(const szorzatAlak& alak, const kivalasztas& feltetel) {
+  if (alak.tagolhato()) {
+    for (const szorzatAlak::tenyezo& t : alak.tenyezok()) szintek_.emplace_back().sorok = t.sorok;
+    kezdet_ = kezdetek(alak.tenyezok());
+  } else {
+    szintek_.emplace_back().sorok = alak.egesz();
+    kezdet_ = {0};
+  }
+  std::vector<program> reszek;
+  std::vector<std::vector<const kivalasztas*>> levelek;
+  reszekreBont(feltetel, reszek, levelek);
+  ertekHelyekOszt(levelek);
+  for (std::size_t r = 0; r < reszek.size(); ++r) elhelyez(std::move(reszek[r]), levelek[r]);
+  jelolOlvasottakat();
+  mindKulcsos_ = std::all_of(szintek_.begin() + 1, szintek_.end(),
+                             [](const szint& sz) { return sz.kulcsOszlop.has_value(); });
+}
+
+// The parts are the operands of the top-level ANDs, from left to right.
+void osszekapcsolas::reszekreBont(const kivalasztas& feltetel, std::vector<program>& reszek,
+                                  std::vector<std::vector<const kivalasztas*>>& levelek) {
+  for (std::vector<const kivalasztas*> verem{&feltetel}; !verem.empty();) {
+    const kivalasztas* k = verem.back();
+    verem.pop_back();
+    if (k->osszekotes() && k->es()) {
+      verem.push_back(k->jobb().get());
+      verem.push_back(k->bal().get());
+    } else {
+      levelek.emplace_back();
+      reszek.push_back(fordit(*k, levelek.back()));
+    }
+  }
+}
+
+// Every column a comparison reads gets a slot for its value, each factor's
+// in ascending order.
+void osszekapcsolas::ertekHelyekOszt(const std::vector<std::vector<const kivalasztas*>>& levelek) {
+  for (const std::vector<const kivalasztas*>& l : levelek) {
+    for (const kivalasztas* k : l) {
+      for (const std::size_t hely : {k->x(), k->y()}) {
+        const auto [f, oszlop] = hova(kezdet_, hely);
+        szintek_[f].oszlopok.push_back(oszlop);
+      }
+    }
+  }
+  for (szint& sz : szintek_) {
+    std::sort(sz.oszlopok.begin(), sz.oszlopok.end());
+    sz.oszlopok.erase(std::unique(sz.oszlopok.begin(), sz.oszlopok.end()), sz.oszlopok.end());
+    sz.elsoErtek = ertekSzam_;
+    ertekSzam_ += sz.oszlopok.size();
+  }
+}
+
+std::pair<std::size_t, std::size_t> osszekapcsolas::ertekHely(std::size_t hely) const {
+  const auto [f, oszlop] = hova(kezdet_, hely);
+  const std::vector<std::size_t>& o = szintek_[f].oszlopok;
+  return {f, szintek_[f].elsoErtek + static_cast<std::size_t>(
+                                         std::lower_bound(o.begin(), o.end(), oszlop) - o.begin())};
+}
+
+// A part goes to the last factor it reads: among its own parts when that is
+// the only one (but the first factor's, tested as its rows come), as the
+// factor's index when it is the first equality of it with an earlier
+// factor, and otherwise among the parts tested on each combination.
+void osszekapcsolas::elhelyez(program p, const std::vector<const kivalasztas*>& levelek) {
+  // The factor of each step's two values, and whether one factor is all it reads.
+  std::vector<std::pair<std::size_t, std::size_t>> tenyezo(p.size());
+  bool egyTenyezo = true;
+  std::size_t utolso = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    std::tie(tenyezo[i].first, p[i].x) = ertekHely(levelek[i]->x());
+    std::tie(tenyezo[i].second, p[i].y) = ertekHely(levelek[i]->y());
+    egyTenyezo =
+        egyTenyezo && tenyezo[i].first == tenyezo[0].first && tenyezo[i].second == tenyezo[0].first;
+    utolso = std::max({utolso, tenyezo[i].first, tenyezo[i].second});
+  }
+  szint& sz = szintek_[utolso];
+  // Large factors are neither indexed nor listed by row numbers of 32 bits.
+  const bool kicsi = sz.sorok->size() < kulcsIndex::kNincs;
+  if (egyTenyezo && utolso > 0 && kicsi) {
+    sz.sajat.push_back(std::move(p));
+    return;
+  }
+  if (p.size() == 1 && levelek[0]->egyenloseg() && !egyTenyezo && !sz.kulcsOszlop && kicsi) {
+    const bool xItt = tenyezo[0].first == utolso;
+    sz.kulcsOszlop = (xItt ? p[0].x : p[0].y) - sz.elsoErtek;
+    sz.probaErtek = xItt ? p[0].y : p[0].x;
+    return;
+  }
+  if (!egyTenyezo) {
+    // A comparison within one factor is tested once for each of its rows.
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      if (tenyezo[i].first != tenyezo[i].second) continue;
+      szintek_[tenyezo[i].first].jelek.push_back({p[i], jelSzam_});
+      p[i].jel = jelSzam_++;
+    }
+  }
+  sz.kozos.push_back(std::move(p));
+}
+
+// The values a part or a lookup reads once its rows are chosen. The key of
+// an index is the value looked up, so that is not read from the row.
+void osszekapcsolas::jelolOlvasottakat() {
+  std::vector<bool> olvasott(ertekSzam_, false);
+  for (const szint& sz : szintek_) {
+    for (const program& p : sz.kozos) {
+      for (const lepes& l : p) {
+        if (l.jel != kNincs) continue;
+        olvasott[l.x] = true;
+        olvasott[l.y] = true;
+      }
+    }
+    if (sz.kulcsOszlop) olvasott[sz.probaErtek] = true;
+  }
+  for (szint& sz : szintek_) {
+    for (std::size_t k = 0; k < sz.oszlopok.size(); ++k) {
+      if (k != sz.kulcsOszlop && olvasott[sz.elsoErtek + k]) sz.tartott.push_back(k);
+    }
+  }
+}
+
+// The values read once a row is chosen are kept in arrays by row: one read
+// of an array, not a walk along the row's text, for each row chosen.
+std::size_t osszekapcsolas::becsles() const {
+  std::size_t bajt = 0;
+  for (std::size_t j = 1; j < szintek_.size(); ++j) {
+    const szint& sz = szintek_[j];
+    const std::size_t n = sz.sorok->size();
+    bajt = osszeg(bajt, epitesMeret(*sz.sorok));
+    bajt = osszeg(bajt, szorzat(n, sz.jelek.size()));
+    bajt = osszeg(bajt, szorzat(n, sz.tartott.size() * sizeof(std::string_view)));
+    if (sz.kulcsOszlop) {
+      bajt = osszeg(bajt, kulcsIndex::meret(n));
+    } else if (!sz.sajat.empty()) {
+      bajt = osszeg(bajt, szorzat(n, sizeof(std::uint32_t)));
+    }
+  }
+  return bajt;
+}
+
+void osszekapcsolas::epit() {
+  for (std::size_t j = 1; j < szintek_.size(); ++j) epitSzint(szintek_[j]);
+}
+
+void osszekapcsolas::epitSzint(szint& sz) const {
+  sz.sorok->tart();
+  const adatsorTar& sorok = *sz.sorok;
+  const std::size_t n = sorok.size();
+  sz.jelErtekek.resize(sz.jelek.size());
+  for (nagyTomb<std::uint8_t>& j : sz.jelErtekek) j.resize(n);
+  sz.ertekek.resize(sz.tartott.size());
+  for (nagyTomb<std::string_view>& e : sz.ertekek) e.resize(n);
+  if (sz.kulcsOszlop) {
+    sz.index = std::make_unique<kulcsIndex>(n);
+  } else if (!sz.sajat.empty()) {
+    sz.jeloltek.reserve(n);
+  }
+  // Rows go into the index a few rows after their slot is asked for.
+  constexpr std::size_t kElore = 8;
+  struct varo {
+    std::uint32_t sor;
+    std::string_view ertek;
+    std::uint64_t hasitas;
+  };
+  std::array<varo, kElore> varok{};
+  std::size_t varoSzam = 0;
+  const auto betesz = [&](std::uint32_t sor, std::string_view ertek) {
+    varo& v = varok[varoSzam++ % kElore];
+    if (varoSzam > kElore) sz.index->hozzaad(v.sor, v.ertek, v.hasitas);
+    v = {sor, ertek, kulcsIndex::hasitas(ertek)};
+    sz.index->elore(v.hasitas);
+  };
+  allapot a = ujAllapot();
+  // An index takes its rows last first (see kulcsIndex::hozzaad).
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = sz.index ? n - 1 - k : k;
+    kivesz(sz, sorok[i], a);
+    jelol(sz, a);
+    for (std::size_t m = 0; m < sz.jelek.size(); ++m) sz.jelErtekek[m][i] = a.jel[sz.jelek[m].jel];
+    if (!mind(sz.sajat, a)) continue;
+    for (std::size_t t = 0; t < sz.tartott.size(); ++t) {
+      sz.ertekek[t][i] = a.ertek[sz.elsoErtek + sz.tartott[t]];
+    }
+    const auto sor = static_cast<std::uint32_t>(i);
+    if (sz.index) {
+      betesz(sor, a.ertek[sz.elsoErtek + *sz.kulcsOszlop]);
+    } else if (!sz.sajat.empty()) {
+      sz.jeloltek.push_back(sor);
+    }
+  }
+  for (std::size_t k = varoSzam > kElore ? varoSzam - kElore : 0; k < varoSzam; ++k) {
+    const varo& v = varok[k % kElore];
+    sz.index->hozzaad(v.sor, v.ertek, v.hasitas);
+  }
+}
+
+osszekapcsolas::allapot osszekapcsolas::ujAllapot() const {
+  allapot a;
+  a.ertek.resize(ertekSzam_);
+  a.jel.resize(jelSzam_);
+  a.sor.resize(szintek_.size());
+  a.poz.resize(szintek_.size());
+  a.tobb.resize(szintek_.size());
+  return a;
+}
+
+void osszekapcsolas::kivesz(const szint& sz, adatsor sor, allapot& a) const {
+  if (sz.oszlopok.empty()) return;
+  std::size_t k = 0;
+  std::size_t i = 0;
+  for (ertekBejaro e(sor); !e.vege(); e.lep(), ++i) {
+    if (i != sz.oszlopok[k]) continue;
+    a.ertek[sz.elsoErtek + k] = *e;
+    if (++k == sz.oszlopok.size()) return;
+  }
+}
+
+void osszekapcsolas::jelol(const szint& sz, allapot& a) const {
+  for (const jeles& j : sz.jelek) {
+    a.jel[j.jel] = j.hasonlitas.teszt(a.ertek[j.hasonlitas.x], a.ertek[j.hasonlitas.y]) ? 1 : 0;
+  }
+}
+
+void osszekapcsolas::valaszt(std::size_t melyseg, allapot& a) const {
+  const szint& sz = szintek_[melyseg];
+  const std::size_t sor = a.sor[melyseg];
+  for (std::size_t t = 0; t < sz.tartott.size(); ++t) {
+    a.ertek[sz.elsoErtek + sz.tartott[t]] = sz.ertekek[t][sor];
+  }
+  if (sz.kulcsOszlop) a.ertek[sz.elsoErtek + *sz.kulcsOszlop] = a.ertek[sz.probaErtek];
+  for (std::size_t m = 0; m < sz.jelek.size(); ++m) a.jel[sz.jelek[m].jel] = sz.jelErtekek[m][sor];
+}
+
+// The first row of the factor at `melyseg` to try with the rows chosen
+// before it, or kNincs.
+std::size_t osszekapcsolas::kezd(std::size_t melyseg, allapot& a) const {
+  const szint& sz = szintek_[melyseg];
+  if (sz.index) {
+    // The second factor's rows were looked up with its first factor's row.
+    const kulcsIndex::sorok s = melyseg == 1 ? a.talalat : sz.index->keres(a.ertek[sz.probaErtek]);
+    a.tobb[melyseg] = s.tobb ? 1 : 0;
+    return s.elso == kulcsIndex::kNincs ? kNincs : s.elso;
+  }
+  if (!sz.sajat.empty()) {
+    a.poz[melyseg] = 0;
+    return sz.jeloltek.empty() ? kNincs : sz.jeloltek[0];
+  }
+  return sz.sorok->empty() ? kNincs : 0;
+}
+
+std::size_t osszekapcsolas::tovabb(std::size_t melyseg, allapot& a) const {
+  const szint& sz = szintek_[melyseg];
+  const std::size_t sor = a.sor[melyseg];
+  if (sz.index) {
+    if (a.tobb[melyseg] == 0) return kNincs;
+    const std::uint32_t k = sz.index->kovetkezo(static_cast<std::uint32_t>(sor));
+    return k == kulcsIndex::kNincs ? kNincs : k;
+  }
+  if (!sz.sajat.empty()) {
+    const std::size_t poz = ++a.poz[melyseg];
+    return poz < sz.jeloltek.size() ? sz.jeloltek[poz] : kNincs;
+  }
+  return sor + 1 < sz.sorok->size() ? sor + 1 : kNincs;
+}
+
+bool osszekapcsolas::teljesul(const program& p, const allapot& a) {
+  std::size_t i = 0;
+  for (;;) {
+    const lepes& l = p[i];
+    const bool igaz = l.jel != kNincs ? a.jel[l.jel] != 0 : l.teszt(a.ertek[l.x], a.ertek[l.y]);
+    i = igaz ? l.igaz : l.hamis;
+    if (i >= kHamis) return i == kIgaz;
+  }
+}
+
+bool osszekapcsolas::mind(const std::vector<program>& reszek, const allapot& a) {
+  return std::all_of(reszek.begin(), reszek.end(),
+                     [&a](const program& p) { return teljesul(p, a); });
+}
+
+// Looks up the second factor's rows for a batch of the first factor's rows,
+// whose slots were asked for, and asks for the values the first rows found
+// will have read, then for their text.
+template <class V, class E>
+void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
+  const szint& sz = szintek_[1];
+  const std::size_t proba = sz.probaErtek - szintek_[0].elsoErtek;
+  for (std::size_t r = 0; r < kotet.size(); ++r) {
+    kotet[r].talalat =
+        sz.index->keres(ertekei(r)[static_cast<std::ptrdiff_t>(proba)], kotet[r].hasitas);
+    if (kotet[r].talalat.elso == kulcsIndex::kNincs) continue;
+    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(&e[kotet[r].talalat.elso]);
+  }
+  for (const V& v : kotet) {
+    if (v.talalat.elso == kulcsIndex::kNincs) continue;
+    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(e[v.talalat.elso].data());
+  }
+  // A third factor found by lookup: its slots too, for the first rows found.
+  if (szintek_.size() < 3 || !szintek_[2].index) return;
+  const std::size_t harmadik = szintek_[2].probaErtek;
+  const auto tartott = std::find_if(sz.tartott.begin(), sz.tartott.end(),
+                                    [&](std::size_t k) { return sz.elsoErtek + k == harmadik; });
+  for (std::size_t r = 0; r < kotet.size(); ++r) {
+    const std::uint32_t sor = kotet[r].talalat.elso;
+    if (sor == kulcsIndex::kNincs) continue;
+    std::string_view ertek = ertekei(r)[static_cast<std::ptrdiff_t>(proba)];  // the key
+    if (harmadik < sz.elsoErtek) {
+      ertek = ertekei(r)[static_cast<std::ptrdiff_t>(harmadik - szintek_[0].elsoErtek)];
+    } else if (tartott != sz.tartott.end()) {
+      ertek = sz.ertekek[static_cast<std::size_t>(tartott - sz.tartott.begin())][sor];
+    }
+    szintek_[2].index->elore(kulcsIndex::hasitas(ertek));
+  }
+}
+
+// Depth first: the first factor's rows are walked, and below each the later
+// factors' rows are tried in turn, each depth in ascending order. The first
+// factor's rows are taken a few at a time, so that the cache misses of the
+// second factor's lookups overlap: the slots are asked for as the rows
+// come, then looked up together, then the rows found and their text are
+// asked for together, before any is read.
+template <class F>
+void osszekapcsolas::keres(F talalat, const elsoResz& r) const {
+  constexpr std::size_t kKotet = 16;
+  const szint& sz0 = szintek_[0];
+  const kulcsIndex* index = szintek_.size() > 1 ? szintek_[1].index.get() : nullptr;
+  allapot a = ujAllapot();
+  // The rows of a batch that pass the first factor's parts: their pieces,
+  // the values read from them, and the hash of what they look up.
+  struct varo {
+    std::size_t elsoSzam;
+    std::size_t darabok;
+    std::uint64_t hasitas;
+    kulcsIndex::sorok talalat;
+  };
+  std::vector<varo> kotet;
+  std::vector<std::string_view> darabok;
+  std::vector<std::string_view> ertekek;
+  const auto ertekekbol = [&](std::size_t r) {
+    return ertekek.begin() + static_cast<std::ptrdiff_t>(r * sz0.oszlopok.size());
+  };
+  const auto feldolgoz = [&] {
+    if (index != nullptr) elorekeres(kotet, [&](std::size_t r) { return ertekekbol(r); });
+    std::size_t eleje = 0;
+    for (std::size_t r = 0; r < kotet.size(); ++r) {
+      a.elso = adatsor(darabok.data() + eleje, kotet[r].darabok);
+      eleje += kotet[r].darabok;
+      a.elsoSzam = kotet[r].elsoSzam;
+      std::copy(ertekekbol(r), ertekekbol(r + 1),
+                a.ertek.begin() + static_cast<std::ptrdiff_t>(sz0.elsoErtek));
+      jelol(sz0, a);
+      a.talalat = kotet[r].talalat;
+      melyebb(a, talalat);
+    }
+    kotet.clear();
+    darabok.clear();
+    ertekek.clear();
+  };
+  std::size_t elsoSzam = 0;
+  reszBejar(r, [&](adatsor sor) {
+    a.elso = sor;
+    a.elsoSzam = elsoSzam++;
+    kivesz(sz0, sor, a);
+    jelol(sz0, a);
+    if (!mind(sz0.kozos, a)) return;
+    if (szintek_.size() == 1) {
+      talalat(a);
+      return;
+    }
+    std::uint64_t h = 0;
+    if (index != nullptr) {
+      h = kulcsIndex::hasitas(a.ertek[szintek_[1].probaErtek]);
+      index->elore(h);
+    }
+    kotet.push_back({a.elsoSzam, sor.size(), h, {}});
+    darabok.insert(darabok.end(), sor.begin(), sor.end());
+    const auto ertek0 = a.ertek.begin() + static_cast<std::ptrdiff_t>(sz0.elsoErtek);
+    ertekek.insert(ertekek.end(), ertek0,
+                   ertek0 + static_cast<std::ptrdiff_t>(sz0.oszlopok.size()));
+    if (kotet.size() == kKotet) feldolgoz();
+  });
+  feldolgoz();
+}
+
+template <class F>
+void osszekapcsolas::reszBejar(const elsoResz& r, F f) const {
+  const adatsorTar& sorok = *szintek_[0].sorok;
+  if (r.szoveg) {
+    sorokSzovegbol(*r.szoveg, f);
+  } else if (r.eleje == 0 && r.vege == sorok.size()) {
+    sorok.bejar(f);
+  } else {
+    for (std::size_t i = r.eleje; i < r.vege; ++i) f(sorok[i]);
+  }
+}
+
+// The first factor's rows in two halves where it is large and its rows can
+// be cut: the lines of its text at the first line feed past the middle, or
+// its rows kept, by number. Otherwise all of them.
+std::vector<osszekapcsolas::elsoResz> osszekapcsolas::elsoReszek() const {
+  const adatsorTar& sorok = *szintek_[0].sorok;
+  const std::size_t n = sorok.size();
+  const std::optional<std::string_view>& szoveg = sorok.szovegbol();
+  if (n >= std::max<std::size_t>(ketSzalHatar, 2)) {
+    if (szoveg) {
+      const std::size_t vag = szoveg->find('\n', szoveg->size() / 2);
+      if (vag != std::string_view::npos && vag + 1 < szoveg->size()) {
+        return {{szoveg->substr(0, vag), 0, 0}, {szoveg->substr(vag + 1), 0, 0}};
+      }
+    } else if (sorok.kesz()) {
+      return {{{}, 0, n / 2}, {{}, n / 2, n}};
+    }
+  }
+  return {{szoveg, 0, n}};
+}
+
+// The factors after the first, for the first factor's row in `a`.
+template <class F>
+void osszekapcsolas::melyebb(allapot& a, F& talalat) const {
+  const std::size_t n = szintek_.size();
+  std::size_t j = 1;
+  a.sor[j] = kezd(j, a);
+  for (;;) {
+    if (a.sor[j] == kNincs) {
+      if (--j == 0) return;
+      a.sor[j] = tovabb(j, a);
+      continue;
+    }
+    valaszt(j, a);
+    if (mind(szintek_[j].kozos, a)) {
+      if (j + 1 == n) {
+        talalat(a);
+      } else {
+        ++j;
+        a.sor[j] = kezd(j, a);
+        continue;
+      }
+    }
+    a.sor[j] = tovabb(j, a);
+  }
+}
+
+std::size_t osszekapcsolas::ketSzalHatar = std::size_t{1} << 16;
+
+// Each run of the first factor's rows is searched on a thread of its own,
+// keeping its share of what may be kept; the rows found are kept only where
+// every run could keep them.
+osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
+  const std::vector<elsoResz> reszek = elsoReszek();
+  std::vector<talalatok> t(reszek.size());
+  if (reszek.size() == 2) {
+    ketSzalon([&] { t[0] = szamolResz(reszek[0], legfeljebb / 2); },
+              [&] { t[1] = szamolResz(reszek[1], legfeljebb / 2); });
+  } else {
+    t[0] = szamolResz(reszek[0], legfeljebb);
+  }
+  const bool mindTartva =
+      std::all_of(t.begin(), t.end(), [](const talalatok& r) { return r.fj.has_value(); });
+  darabszam d;
+  for (talalatok& r : t) {
+    d.sorok += r.d.sorok;
+    d.darabok += r.d.darabok;
+    if (mindTartva) feljegyzesek_.push_back(std::move(*r.fj));
+  }
+  if (!feljegyzesek_.empty()) elenged();
+  return d;
+}
+
+osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r,
+                                                     std::size_t legfeljebb) const {
+  talalatok t{};
+  if (mindKulcsos_) t.fj.emplace().resz = r;
+  keres(
+      [&](const allapot& a) {
+        ++t.d.sorok;
+        t.d.darabok += a.elso.size();
+        for (std::size_t j = 1; j < szintek_.size(); ++j) {
+          t.d.darabok += (*szintek_[j].sorok)[a.sor[j]].size();
+        }
+        if (!t.fj) return;
+        const bool ujBlokk = t.fj->sorok % feljegyzes::kBlokk == 0;
+        if (ujBlokk && osszeg(megtartva(*t.fj), blokkMeret(szintek_.size() - 1)) > legfeljebb) {
+          t.fj.reset();
+          return;
+        }
+        feljegyez(*t.fj, a);
+      },
+      r);
+  return t;
+}
+
+// The rows found are read by number from now on: what the search read is
+// given back, so that writing the report reuses its memory.
+void osszekapcsolas::elenged() {
+  for (szint& sz : szintek_) {
+    sz.ertekek = {};
+    sz.jelErtekek = {};
+    sz.index.reset();
+    sz.jeloltek = {};
+  }
+}
+
+std::size_t osszekapcsolas::blokkMeret(std::size_t szelesseg) {
+  return feljegyzes::kBlokk * (sizeof(std::size_t) + szelesseg * sizeof(std::uint32_t));
+}
+
+std::size_t osszekapcsolas::megtartott() const {
+  std::size_t bajt = 0;
+  for (const feljegyzes& f : feljegyzesek_) bajt = osszeg(bajt, megtartva(f));
+  return bajt;
+}
+
+std::size_t osszekapcsolas::megtartva(const feljegyzes& f) const {
+  const std::size_t elsok =
+      f.tulSokElso ? 0 : sorokMerete(f.elsoSorai.size(), f.elsoSorai.darabSzam(), 0);
+  return osszeg(szorzat(f.elsok.size(), blokkMeret(szintek_.size() - 1)), elsok);
+}
+
+void osszekapcsolas::feljegyez(feljegyzes& f, const allapot& a) const {
+  const std::size_t szelesseg = szintek_.size() - 1;
+  const std::size_t hely = f.sorok % feljegyzes::kBlokk;
+  if (hely == 0) {
+    f.elsok.emplace_back(feljegyzes::kBlokk);
+    f.tobbiek.emplace_back(feljegyzes::kBlokk * szelesseg);
+  }
+  f.elsok.back()[hely] = a.elsoSzam;
+  for (std::size_t j = 1; j <= szelesseg; ++j) {
+    f.tobbiek.back()[hely * szelesseg + j - 1] = static_cast<std::uint32_t>(a.sor[j]);
+  }
+  ++f.sorok;
+  if (f.tulSokElso) return;
+  // Few: at most one for every kElsoArany rows of the first factor, so that
+  // they take a fraction of what that factor's text does.
+  constexpr std::size_t kElsoArany = 8;
+  if (szorzat(f.sorok, kElsoArany) <= szintek_[0].sorok->size()) {
+    f.elsoSorai.push_back(a.elso);
+  } else {
+    f.elsoSorai = adatsorTar();
+    f.tulSokElso = true;
+  }
+}
+
+// The row of the first factor's row `elso` and the later factors' rows
+// `sorszam(j)`, in `ide`.
+template <class S>
+adatsor osszekapcsolas::osszerak(std::vector<std::string_view>& ide, adatsor elso,
+                                 S sorszam) const {
+  ide.clear();
+  adatsorOssze(ide, elso);
+  for (std::size_t j = 1; j < szintek_.size(); ++j) {
+    adatsorOssze(ide, (*szintek_[j].sorok)[sorszam(j)]);
+  }
+  return ide;
+}
+
+void osszekapcsolas::bejar(const sorForras::sorFogado& f) const {
+  if (!feljegyzesek_.empty()) {
+    for (const feljegyzes& fj : feljegyzesek_) feljegyzettBejar(fj, f);
+    return;
+  }
+  const adatsorTar& elsok = *szintek_[0].sorok;
+  keres(
+      [this, &f](allapot& a) {
+        if (szintek_.size() == 1) {
+          f(a.elso);
+          return;
+        }
+        f(osszerak(a.darabok, a.elso, [&a](std::size_t j) { return a.sor[j]; }));
+      },
+      elsoResz{elsok.szovegbol(), 0, elsok.size()});
+}
+
+// The first factor's rows are walked again; the others' rows found are read
+// by number. Their pieces and text are far apart in memory, so each is asked
+// for some rows ahead.
+void osszekapcsolas::feljegyzettBejar(const feljegyzes& fj, const sorForras::sorFogado& f) const {
+  constexpr std::size_t kDarabElore = 8;
+  constexpr std::size_t kSzovegElore = 4;
+  const std::size_t szelesseg = szintek_.size() - 1;
+  const auto elore = [&](std::size_t i, bool szoveg) {
+    if (i >= fj.sorok) return;
+    const std::uint32_t* sorok = fj.tobbi(i, szelesseg);
+    for (std::size_t j = 1; j <= szelesseg; ++j) {
+      const adatsor sor = (*szintek_[j].sorok)[sorok[j - 1]];
+      ::elore(sor.data());
+      if (szoveg && !sor.empty()) ::elore(sor.front().data());
+    }
+  };
+  std::vector<std::string_view> darabok;
+  const auto kiad = [&](std::size_t i, adatsor elso) {
+    elore(i + kDarabElore, false);
+    elore(i + kSzovegElore, true);
+    if (szelesseg == 0) {
+      f(elso);
+      return;
+    }
+    const std::uint32_t* sorok = fj.tobbi(i, szelesseg);
+    f(osszerak(darabok, elso, [sorok](std::size_t j) { return sorok[j - 1]; }));
+  };
+  if (!fj.tulSokElso) {
+    for (std::size_t i = 0; i < fj.sorok; ++i) kiad(i, fj.elsoSorai[i]);
+    return;
+  }
+  std::size_t i = 0;  // the next row found
+  std::size_t elsoSzam = 0;
+  reszBejar(fj.resz, [&](adatsor elso) {
+    for (; i < fj.sorok && fj.elso(i) == elsoSzam; ++i) kiad(i, elso);
+    ++elsoSzam;
+  });
+}

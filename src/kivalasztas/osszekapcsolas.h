@@ -1,0 +1,203 @@
+// The rows of a relation that pass a condition, in the relation's order,
+// found without making the rows that fail: the way a select over a product
+// (a join) is evaluated without building the product.
+//
+// The condition is split at its top-level ANDs into parts, and each part is
+// compiled into a list of comparisons to test, each with the next one to
+// test when it holds and when it fails. The rows are those of the factors
+// (see szorzatalak.h): a row of the first factor is walked, then for each a
+// row of the second is chosen, and so on, the first factor outermost, which
+// is the product's order. A part is tested as soon as the last factor it
+// reads has its row chosen; a part that reads one factor only is tested once
+// for each of that factor's rows beforehand, and so is a comparison within
+// one factor inside a part that reads more. Where a part is an equality of
+// a column of a factor with a column of an earlier factor, the factor's
+// rows are found by lookup in an index of them by that column, in ascending
+// order. Every other part is tested on every combination that reaches it.
+//
+// Where a position does not name one factor's column in every row, the
+// relation's rows are walked whole and every part is tested on each.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "alap/memoria.h"
+#include "kivalasztas/kivalasztas.h"
+#include "kivalasztas/kulcsindex.h"
+#include "sorok/sorforras.h"
+#include "sorok/szorzatalak.h"
+
+class osszekapcsolas {
+ public:
+  // REQUIRES: every row holds a value at every position the condition reads.
+  osszekapcsolas(const szorzatAlak& alak, const kivalasztas& feltetel);
+
+  // The bytes that epit takes.
+  std::size_t becsles() const;
+  // Builds what the search reads: the later factors' rows, the values the
+  // condition reads from them, the marks of their own comparisons, and the
+  // indexes. Once, before anything else.
+  void epit();
+
+  struct darabszam {
+    std::size_t sorok = 0;
+    std::size_t darabok = 0;
+  };
+  // Finds the rows that pass: how many, and their pieces. Where every
+  // factor but the first is found by lookup, the rows found are also kept,
+  // as long as they take at most `legfeljebb` bytes: a second search would
+  // cost as much as the first. REQUIRES: epit() was called.
+  darabszam szamol(std::size_t legfeljebb);
+  // szamol searches a first factor of at least this many rows on two
+  // threads, each over half its rows, where its rows can be cut in two: the
+  // lines of a text, or rows kept. Tests set it low.
+  static std::size_t ketSzalHatar;
+  // The bytes the rows kept by szamol take.
+  std::size_t megtartott() const;
+  // Hands every row that passes to `f`, in order. REQUIRES: szamol() was called.
+  void bejar(const sorForras::sorFogado& f) const;
+
+ private:
+  static constexpr std::size_t kNincs = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kIgaz = kNincs;  // targets past a part's last step
+  static constexpr std::size_t kHamis = kNincs - 1;
+
+  // One comparison of a part: the two values it compares, by their slot, or
+  // the mark that holds its outcome; and the next step when it holds and
+  // when it fails.
+  struct lepes {
+    kivalasztas::tesztFv teszt = nullptr;
+    std::size_t x = 0;
+    std::size_t y = 0;
+    std::size_t jel = kNincs;
+    std::size_t igaz = kIgaz;
+    std::size_t hamis = kHamis;
+  };
+  using program = std::vector<lepes>;
+
+  // A comparison of one factor's values whose outcome a mark keeps.
+  struct jeles {
+    lepes hasonlitas;
+    std::size_t jel;
+  };
+
+  // A factor, at its depth of the search.
+  struct szint {
+    std::shared_ptr<const adatsorTar> sorok;
+    std::vector<std::size_t> oszlopok;  // read, ascending; value k goes to slot elsoErtek + k
+    std::size_t elsoErtek = 0;
+    std::vector<program> sajat;              // parts that read this factor alone (not the first)
+    std::vector<program> kozos;              // parts whose last factor this is
+    std::vector<jeles> jelek;                // its comparisons inside parts that read more
+    std::optional<std::size_t> kulcsOszlop;  // the column of the index, into oszlopok
+    std::size_t probaErtek = 0;              // the slot of the value looked up
+    // The columns read once a row is chosen (into oszlopok), but the index's
+    // key: that is the value looked up.
+    std::vector<std::size_t> tartott;
+
+    // Built by epit, for every factor but the first.
+    std::vector<nagyTomb<std::string_view>> ertekek;  // for each of `tartott`, by row
+    std::vector<nagyTomb<std::uint8_t>> jelErtekek;   // for each of `jelek`, by row
+    std::unique_ptr<kulcsIndex> index;                // of the rows that pass `sajat`
+    nagyTomb<std::uint32_t> jeloltek;  // without an index: the rows that pass `sajat`, if any
+  };
+
+  // The state of one search.
+  struct allapot {
+    std::vector<std::string_view> ertek;  // by slot
+    std::vector<std::uint8_t> jel;
+    std::vector<std::size_t> sor;    // the row chosen at each depth
+    std::vector<std::size_t> poz;    // its place among the depth's rows to try
+    std::vector<std::uint8_t> tobb;  // by depth: an index lookup found more than one row
+    adatsor elso;                    // the first factor's row
+    std::size_t elsoSzam = 0;        // its number, from 0
+    kulcsIndex::sorok talalat;       // the second factor's rows it looked up
+    std::vector<std::string_view> darabok;
+  };
+
+  void tervez(const szorzatAlak& alak, const kivalasztas& feltetel);
+  static void reszekreBont(const kivalasztas& feltetel, std::vector<program>& reszek,
+                           std::vector<std::vector<const kivalasztas*>>& levelek);
+  static program fordit(const kivalasztas& resz, std::vector<const kivalasztas*>& levelek);
+  void ertekHelyekOszt(const std::vector<std::vector<const kivalasztas*>>& levelek);
+  // The factor of a position, and the slot of its value.
+  std::pair<std::size_t, std::size_t> ertekHely(std::size_t hely) const;
+  void elhelyez(program p, const std::vector<const kivalasztas*>& levelek);
+  void jelolOlvasottakat();
+
+  allapot ujAllapot() const;
+  void kivesz(const szint& sz, adatsor sor, allapot& a) const;
+  void jelol(const szint& sz, allapot& a) const;
+  void valaszt(std::size_t melyseg, allapot& a) const;
+  std::size_t kezd(std::size_t melyseg, allapot& a) const;
+  std::size_t tovabb(std::size_t melyseg, allapot& a) const;
+  static bool teljesul(const program& p, const allapot& a);
+  static bool mind(const std::vector<program>& reszek, const allapot& a);
+  void epitSzint(szint& sz) const;
+
+  // A run of the first factor's rows: the lines of a text, its rows kept
+  // from `eleje` to `vege` by number, or else all of them.
+  struct elsoResz {
+    std::optional<std::string_view> szoveg;
+    std::size_t eleje;
+    std::size_t vege;
+  };
+  std::vector<elsoResz> elsoReszek() const;
+  template <class F>
+  void reszBejar(const elsoResz& r, F f) const;
+
+  // Calls talalat(a) for every row that passes, in order, among the first
+  // factor's rows of `r`, numbered from 0.
+  template <class F>
+  void keres(F talalat, const elsoResz& r) const;
+  template <class F>
+  void melyebb(allapot& a, F& talalat) const;
+  template <class V, class E>
+  void elorekeres(std::vector<V>& kotet, E ertekei) const;
+
+  // The rows found in a run of the first factor's rows, by the number of
+  // their first factor's row in the run (from 0) and the rows of the others,
+  // in blocks of kBlokk rows.
+  struct feljegyzes {
+    static constexpr std::size_t kBlokk = 4096;
+    elsoResz resz;
+    std::vector<nagyTomb<std::size_t>> elsok;
+    std::vector<nagyTomb<std::uint32_t>> tobbiek;
+    std::size_t sorok;  // zero when made by emplace()
+    // Their first factor's rows too, until they are too many: while they are
+    // few, walking that factor again would cost a pass over all its rows.
+    adatsorTar elsoSorai;
+    bool tulSokElso;  // false when made by emplace()
+
+    std::size_t elso(std::size_t i) const { return elsok[i / kBlokk][i % kBlokk]; }
+    const std::uint32_t* tobbi(std::size_t i, std::size_t szelesseg) const {
+      return tobbiek[i / kBlokk].data() + i % kBlokk * szelesseg;
+    }
+  };
+  // What the search over a run found: how many, and the rows, where they
+  // are kept.
+  struct talalatok {
+    darabszam d;
+    std::optional<feljegyzes> fj;
+  };
+  talalatok szamolResz(const elsoResz& r, std::size_t legfeljebb) const;
+  static std::size_t blokkMeret(std::size_t szelesseg);
+  std::size_t megtartva(const feljegyzes& f) const;
+  template <class S>
+  adatsor osszerak(std::vector<std::string_view>& ide, adatsor elso, S sorszam) const;
+  void feljegyez(feljegyzes& f, const allapot& a) const;
+  void elenged();
+  void feljegyzettBejar(const feljegyzes& fj, const sorForras::sorFogado& f) const;
+
+  std::vector<szint> szintek_;
+  std::vector<std::size_t> kezdet_;       // where each factor's columns start among the positions
+  bool mindKulcsos_ = true;               // every factor but the first is found by lookup
+  std::vector<feljegyzes> feljegyzesek_;  // of every run, or none
+  std::size_t ertekSzam_ = 0;
+  std::size_t jelSzam_ = 0;
+};

@@ -1,0 +1,97 @@
+// Reads an input file into the query line and the relations it holds.
+//
+// Layout: line 1 is the query, line 2 is skipped, then relation blocks of
+// non-empty lines (a header, then one line per row), separated by one empty
+// line and ended by two empty lines in a row or by the end of the file.
+// Nothing is trimmed or rejected: malformed lines are cut by the same rules.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "alap/figyelmeztetes.h"
+#include "alap/memoria.h"
+#include "olvaso/fajlfigyelo.h"
+#include "sorok/tabla.h"
+
+class fileStringbe {
+ public:
+  // One relation block: its lines, header first, as one view into the file
+  // text, from the start of the header to the end of the last row.
+  using blokk = std::string_view;
+
+  explicit fileStringbe(std::string fajlnev);
+  fileStringbe(const fileStringbe&) = delete;  // the blocks point into this reader
+  fileStringbe& operator=(const fileStringbe&) = delete;
+
+  // Reads the whole file. Returns false when it cannot be opened or a read
+  // fails midway (a folder, say).
+  bool beolvas();
+  // The same, from a stream that is already open. A right `meret` (the
+  // file's size) lets one read take it all; any other value is only slower.
+  bool beolvas(std::istream& bemenet, std::size_t meret = 0);
+  // The same, from the file's text already in memory (the page's editor).
+  // REQUIRES: `szoveg` outlives the reader.
+  void beolvas(std::string_view szoveg);
+
+  // Converts the blocks into relations and hands out the query line.
+  // REQUIRES: beolvas() returned true. The list stays this reader's.
+  const tablak& atalakit(std::string& parancs);
+
+  // Adds the likely mistakes of the file's layout (see fajlfigyelo.h).
+  // REQUIRES: atalakit() was called.
+  void figyelmeztet(figyelmeztetesek& f) const;
+
+  static tabla tablaAlakit(blokk sorok);
+  // A header's name: the text before its first "(", or all of it.
+  static std::string_view fejlecNev(std::string_view fejlec);
+  // A header's column list: after its first "(" up to its last character,
+  // which is dropped whatever it is.
+  static std::string_view oszlopListaSzoveg(std::string_view fejlec);
+  // Calls bejegyzes(entry) for every column entry of a column list and,
+  // after each comma, kihagyott(c) for the character it skips.
+  template <class F, class G>
+  static void oszlopBejegyzesek(std::string_view lista, F bejegyzes, G kihagyott);
+  static std::vector<cimke> cimkeAlakit(std::string_view szoveg);
+  static cimke cimkeElemAlakit(std::string_view szoveg);
+  // The row one data line makes: the line itself, as its one piece; see
+  // ertekBejaro for its values. REQUIRES: `sor` outlives the row.
+  static adatsor adatsorElemAlakit(const std::string_view& sor);
+
+ private:
+  void blokkokraBont();
+  // The relation a block makes, and what the walk over its rows found.
+  static std::pair<tabla, adatsorVizsgalat> tablaVizsgalattal(blokk sorok);
+  // A block's header line and its data lines, cut as every line is.
+  static std::string_view fejlecSor(blokk sorok);
+  static std::string_view sorokSzovege(blokk sorok);
+
+  std::string fajlnev_;
+  nagyTomb<char> puffer_;
+  std::string_view tartalom_;  // the whole file in puffer_; parancs_ and blokkok_ point into it
+  std::string_view parancs_;
+  std::string_view masodik_;  // line 2, which is skipped
+  std::string_view maradek_;  // what follows the empty line that ended the reading
+  std::vector<blokk> blokkok_;
+  tablak tablak_;
+  std::vector<adatsorVizsgalat> vizsgalatok_;  // of the blocks' rows, in block order
+};
+
+template <class F, class G>
+void fileStringbe::oszlopBejegyzesek(std::string_view lista, F bejegyzes, G kihagyott) {
+  for (;;) {
+    const std::size_t vesszo = lista.find(',');
+    if (vesszo == std::string_view::npos) break;
+    bejegyzes(lista.substr(0, vesszo));
+    // The character after the comma (the blank of ", ") is skipped whatever
+    // it is; a comma at the very end leaves an empty last entry.
+    if (vesszo + 1 < lista.size()) kihagyott(lista.substr(vesszo + 1, 1));
+    lista.remove_prefix(std::min(vesszo + 2, lista.size()));
+  }
+  bejegyzes(lista);
+}

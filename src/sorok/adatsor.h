@@ -1,0 +1,189 @@
+// A row and its values: the one place that cuts a row into values, and the
+// one place that writes a value into the report.
+//
+// A row is kept as written, not as values: a list of pieces of the input
+// file's text, each cut into values at every comma when read. A row of the
+// file is one piece, its line; a product row is the pieces of both rows; a
+// projected row is one piece per value. Pieces point into the input text,
+// which outlives every relation, so no operator copies a value's bytes.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "alap/szoveg.h"
+
+// The pieces of one row. Value i belongs to column i; a row may have fewer or
+// more values than the header has columns.
+using adatsor = std::span<const std::string_view>;
+
+// Walks the values of a row in order: every piece is cut at each comma, and
+// a value that starts with a quote loses its first and last character.
+class ertekBejaro {
+ public:
+  explicit ertekBejaro(adatsor sor) : darab_(sor.data()), utolso_(sor.data() + sor.size()) {
+    if (darab_ == utolso_) return;
+    maradek_ = *darab_;
+    kivag();
+  }
+
+  bool vege() const { return darab_ == utolso_; }
+  // The value as the file has it, quotes included.
+  std::string_view nyers() const { return nyers_; }
+  std::string_view operator*() const { return idezojelNelkul(nyers_); }
+  // Where the text of the current value's piece ends: bytes up to there may
+  // be read past the value.
+  const char* darabVege() const { return darab_->data() + darab_->size(); }
+  // How many values are left, this one included: counted by the commas of
+  // the rest of the row, without cutting them out one by one.
+  std::size_t hatralevo() const {
+    if (vege()) return 0;
+    std::size_t db = vesszoVolt_ ? 2 + jelSzam<','>(maradek_) : 1;
+    for (const std::string_view* d = darab_ + 1; d != utolso_; ++d) db += 1 + jelSzam<','>(*d);
+    return db;
+  }
+  void lep() {
+    if (vesszoVolt_) {
+      kivag();
+    } else if (++darab_ != utolso_) {
+      maradek_ = *darab_;
+      kivag();
+    }
+  }
+
+ private:
+  void kivag() {
+    const char* const eleje = maradek_.data();
+    const auto vesszo = static_cast<std::size_t>(
+        jelKeres<','>(darab_->data(), eleje, eleje + maradek_.size()) - eleje);
+    vesszoVolt_ = vesszo < maradek_.size();
+    nyers_ = maradek_.substr(0, vesszo);
+    if (vesszoVolt_) maradek_.remove_prefix(vesszo + 1);
+  }
+
+  const std::string_view* darab_;
+  const std::string_view* utolso_;
+  std::string_view maradek_;  // the current piece after the current value
+  std::string_view nyers_;
+  bool vesszoVolt_ = false;  // the current value ended at a comma of its piece
+};
+
+// A row of the file is one piece, its line. REQUIRES: `sor` outlives the row.
+inline adatsor sorAdatsora(const std::string_view& sor) { return {&sor, 1}; }
+
+// Hands every line of `szoveg`, the rows of a relation of the file, to `f`
+// as its row. An empty text holds no row.
+template <class F>
+void sorokSzovegbol(std::string_view szoveg, F f) {
+  if (szoveg.empty()) return;
+  soronkent(szoveg, [&f](const std::string_view& sor) {
+    f(sorAdatsora(sor));
+    return true;
+  });
+}
+
+std::size_t ertekSzam(adatsor sor);
+
+// The values of a row as written, quotes included, into `ide`.
+void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide);
+
+// Two rows of the same values, quotes aside.
+bool egyenlo(adatsor a, adatsor b);
+
+// The values at two positions of a row, found in one walk along it.
+struct ertekPar {
+  std::string_view a, b;
+  bool vanA = false;  // false: the row ends before that position
+  bool vanB = false;
+};
+ertekPar ketErtek(adatsor sor, std::size_t ha, std::size_t hb);
+
+// A value is copied into the report as one eight-byte word where it may be;
+// the bytes past its end are overwritten by what follows. Room for a row
+// includes this much more.
+inline constexpr std::size_t kRahagyas = 8;
+
+// Writes one value by the report's value rule: bare when it reads as a number
+// other than 0 or is exactly "0", otherwise between quotes, with nothing
+// inside escaped. `ki` takes ir(char) and ir(text, olvashatoVege), where
+// bytes up to `olvashatoVege` may be read past the text.
+template <class Ki>
+void ertekKiir(std::string_view nyers, const char* olvashatoVege, Ki& ki) {
+  const std::string_view ertek = idezojelNelkul(nyers);
+  const bool csupasz = csupaszKiirhato(ertek);
+  if (!csupasz) ki.ir('\'');
+  ki.ir(ertek, olvashatoVege);
+  if (!csupasz) ki.ir('\'');
+}
+
+// True when ertekKiir writes `nyers` as the file has it.
+inline bool ertekValtozatlan(std::string_view nyers) {
+  const std::string_view ertek = idezojelNelkul(nyers);
+  if (csupaszKiirhato(ertek)) return nyers.size() == ertek.size();
+  return nyers.size() == ertek.size() + 2 && nyers.back() == '\'';
+}
+
+// True when the rows of `sorok`, lines of the file, are written as that
+// text and a line feed: no line ends in a carriage return, and every value
+// is written as the file has it. Most files are, and their rows can then be
+// copied into the report.
+bool valtozatlanul(std::string_view sorok);
+
+// Writes a row's values, joined by commas, and a line feed.
+template <class Ki>
+void sorKiir(adatsor sor, Ki& ki) {
+  bool elso = true;
+  for (ertekBejaro e(sor); !e.vege(); e.lep()) {
+    if (!elso) ki.ir(',');
+    elso = false;
+    ertekKiir(e.nyers(), e.darabVege(), ki);
+  }
+  ki.ir('\n');
+}
+
+// Writes the rows of `sorok`, lines of the file, as sorKiir writes each row,
+// in one walk over the text: a large relation's millions of short rows
+// cost no setting up each.
+template <class Ki>
+void sorokKiir(std::string_view sorok, Ki& ki) {
+  if (sorok.empty()) return;
+  const char* const eleje = sorok.data();
+  const char* const vege = eleje + sorok.size();
+  const char* ertek = eleje;
+  // Writes the value that ends at `hatar` and what follows it there.
+  const auto kiir = [&](const char* hatar, char utana) {
+    const char* ertekVege = hatar;
+    // The carriage return that a line lost as it was read (see soronkent).
+    if (utana == '\n' && ertekVege != ertek && ertekVege[-1] == '\r') --ertekVege;
+    ertekKiir({ertek, static_cast<std::size_t>(ertekVege - ertek)}, vege, ki);
+    ki.ir(utana);
+    ertek = hatar + 1;
+  };
+  jelenkent<',', '\n'>(eleje, eleje, vege, [&kiir](const char* hol) {
+    kiir(hol, *hol);
+    return true;
+  });
+  kiir(vege, '\n');
+}
+
+// A row of one piece, a line of the file or a value, that sorokKiir writes
+// as sorKiir writes the row: a text with no line feed, which would lose a
+// carriage return at its end and write nothing at all for an empty piece.
+inline bool sorkentIrhato(std::string_view darab) { return !darab.empty() && darab.back() != '\r'; }
+
+// True when `b` starts on the line right after `a`, both such pieces of the
+// file's text: their span is then lines that sorokKiir writes as it writes
+// the two rows. REQUIRES: both point into one text.
+inline bool utanaKovetkezik(std::string_view a, std::string_view b) {
+  const char* const vege = a.data() + a.size();
+  if (!sorkentIrhato(a) || !sorkentIrhato(b)) return false;
+  if (b.data() == vege + 1) return vege[0] == '\n';
+  return b.data() == vege + 2 && vege[0] == '\r' && vege[1] == '\n';
+}
+
+// The most sorKiir can write for a row, kRahagyas included: a piece of n
+// bytes holds at most n + 1 values, each of which may gain two quotes, and
+// commas join the pieces.
+std::size_t sorLegfeljebb(adatsor sor);

@@ -1,0 +1,37 @@
+#include "sorok/adatsorszamlalo.h"
+
+#include <algorithm>
+#include <bit>
+#include <new>
+
+#include "alap/hasitas.h"
+#include "sorok/keret.h"
+
+std::uint64_t adatsorSzamlalo::hasitas(adatsor sor) {
+  std::uint64_t h = 0;
+  for (ertekBejaro e(sor); !e.vege(); e.lep()) {
+    h = (h ^ ertekHasitas(*e)) * 0x9e3779b97f4a7c15u + 1;
+  }
+  return kever(h);
+}
+
+std::size_t adatsorSzamlalo::rekeszSzam(std::size_t sorok) {
+  return std::bit_ceil(std::max<std::size_t>(16, sorok + sorok / 2));
+}
+
+std::size_t adatsorSzamlalo::meret(std::size_t sorok) {
+  return sorok >= kUres ? kKorlatlan : rekeszSzam(sorok) * sizeof(rekesz);
+}
+
+adatsorSzamlalo::adatsorSzamlalo(const adatsorTar& sorok)
+    : sorok_(sorok), maszk_(rekeszSzam(sorok.size()) - 1) {
+  // Slots are kept small for the cache: row numbers and counts in 32 bits.
+  // A relation of four billion rows would not fit in memory anyway.
+  if (sorok.size() >= kUres) throw std::bad_alloc();
+  rekeszek_.resize(maszk_ + 1);
+  sorbanHasitva(sorok, false, [this, &sorok](std::size_t i, std::uint64_t h) {
+    rekesz& r = keres(sorok[i], h);
+    if (r.sor == kUres) r = {ujjlenyomat(h), static_cast<std::uint32_t>(i), 0};
+    ++r.darab;
+  });
+}

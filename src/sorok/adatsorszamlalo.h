@@ -1,0 +1,105 @@
+// Counts the rows of a relation by value, so that a difference takes
+// expected constant time per row instead of a search through the other
+// operand. Open addressing with linear probing; each slot keeps its row's
+// hash, so a probe reads one slot and compares rows only when hashes agree.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "alap/memoria.h"
+#include "sorok/adatsor.h"
+#include "sorok/tabla.h"
+
+class adatsorSzamlalo {
+ public:
+  // Counts every row of `sorok`, which must outlive the counter.
+  // Throws std::bad_alloc for four billion rows or more.
+  explicit adatsorSzamlalo(const adatsorTar& sorok);
+
+  // The bytes a counter of `sorok` rows takes.
+  static std::size_t meret(std::size_t sorok);
+
+  // For every row i of `sorok` in turn, from the last when `hatulrol`, takes
+  // away one copy of it and calls kivesz(i, elvett): elvett is false when no
+  // copy was left.
+  template <class F>
+  void elveszMind(const adatsorTar& sorok, bool hatulrol, F kivesz) {
+    sorbanHasitva(sorok, hatulrol, [this, &sorok, &kivesz](std::size_t i, std::uint64_t h) {
+      rekesz& r = keres(sorok[i], h);
+      const bool elvett = r.darab != 0;
+      if (elvett) --r.darab;
+      kivesz(i, elvett);
+    });
+  }
+
+ private:
+  static constexpr std::uint32_t kUres = static_cast<std::uint32_t>(-1);
+
+  struct rekesz {
+    std::uint32_t ujjlenyomat = 0;  // the high half of the row's hash
+    std::uint32_t sor = kUres;      // the first row counted here; kUres in a free slot
+    std::uint32_t darab = 0;
+  };
+
+  // The row's hash: every value's bytes, quotes aside, spread over all bits.
+  static std::uint64_t hasitas(adatsor sor);
+
+  // Half as many slots again as rows, so that probes stay short.
+  static std::size_t rekeszSzam(std::size_t sorok);
+
+  static std::uint32_t ujjlenyomat(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
+
+  // Hands every row of `sorok` with its hash to `f`, from the last when
+  // `hatulrol`. Each probe misses the cache at its slot, at the row counted
+  // there and at that row's text, so these are asked for early, each a few
+  // steps ahead of the next, and the misses of several rows overlap.
+  template <class F>
+  void sorbanHasitva(const adatsorTar& sorok, bool hatulrol, F f) const {
+    constexpr std::size_t kRekesz = 8;  // steps ahead: the slot
+    constexpr std::size_t kSor = 5;     // the pieces of the row counted in it
+    constexpr std::size_t kSzoveg = 2;  // their text
+    const std::size_t n = sorok.size();
+    const auto sorszam = [n, hatulrol](std::size_t k) { return hatulrol ? n - 1 - k : k; };
+    std::array<std::uint64_t, kRekesz> hasitasok{};
+    // The row first counted in the slot a hash leads to, when its hash may match.
+    const auto parja = [this](std::uint64_t h) -> const rekesz* {
+      const rekesz& r = rekeszek_[h & maszk_];
+      return r.sor != kUres && r.ujjlenyomat == ujjlenyomat(h) ? &r : nullptr;
+    };
+    // The same for the row `tav` steps behind step k, when there is one.
+    const auto parjaHatrebb = [&](std::size_t k, std::size_t tav) -> const rekesz* {
+      return k >= tav && k - tav < n ? parja(hasitasok[(k - tav) % kRekesz]) : nullptr;
+    };
+    const auto elokeszit = [&](std::size_t k) {
+      if (k < n) {
+        const std::uint64_t h = hasitas(sorok[sorszam(k)]);
+        hasitasok[k % kRekesz] = h;
+        elore(&rekeszek_[h & maszk_]);
+      }
+      if (const rekesz* r = parjaHatrebb(k, kRekesz - kSor)) elore(sorok_[r->sor].data());
+      const rekesz* r = parjaHatrebb(k, kRekesz - kSzoveg);
+      if (r != nullptr && !sorok_[r->sor].empty()) elore(sorok_[r->sor].front().data());
+    };
+    for (std::size_t k = 0; k < kRekesz; ++k) elokeszit(k);
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::uint64_t h = hasitasok[k % kRekesz];
+      elokeszit(k + kRekesz);
+      f(sorszam(k), h);
+    }
+  }
+
+  // The slot that holds `sor`'s count, or the empty slot where it would go.
+  rekesz& keres(adatsor sor, std::uint64_t h) {
+    const std::uint32_t u = ujjlenyomat(h);
+    for (std::size_t i = h & maszk_;; i = (i + 1) & maszk_) {
+      rekesz& r = rekeszek_[i];
+      if (r.sor == kUres || (r.ujjlenyomat == u && egyenlo(sorok_[r.sor], sor))) return r;
+    }
+  }
+
+  const adatsorTar& sorok_;
+  std::size_t maszk_;
+  nagyTomb<rekesz> rekeszek_;
+};

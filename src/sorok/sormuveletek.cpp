@@ -1,0 +1,153 @@
+#include "sorok/sormuveletek.h"
+
+#include <memory>
+#include <utility>
+
+#include "alap/szoveg.h"
+#include "sorok/adatsorszamlalo.h"
+#include "sorok/keret.h"
+
+nevLanc muveletNev(const nevLanc& bal, std::string_view szo, const nevLanc& jobb) {
+  return nevLanc::osszefuz({bal, std::string(szo), jobb});
+}
+
+std::vector<std::ptrdiff_t> intHelyek(const std::vector<cimke>& cimkek) {
+  std::vector<std::ptrdiff_t> helyek;
+  for (std::size_t i = 0; i < cimkek.size(); ++i) {
+    if (cimkek[i].tipus == "int") helyek.push_back(static_cast<std::ptrdiff_t>(i));
+  }
+  return helyek;
+}
+
+bool sorElobb(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& intHelyek) {
+  auto kovetkezoInt = intHelyek.begin();
+  ertekBejaro b(bal);
+  ertekBejaro j(jobb);
+  for (std::ptrdiff_t oszlop = 0; !b.vege(); b.lep(), j.lep(), ++oszlop) {
+    if (j.vege()) return false;
+    while (kovetkezoInt != intHelyek.end() && *kovetkezoInt < oszlop) ++kovetkezoInt;
+    const bool szamkent = kovetkezoInt != intHelyek.end() && *kovetkezoInt == oszlop;
+    const std::strong_ordering sorrend =
+        szamkent ? szamOlvas(*b) <=> szamOlvas(*j) : (*b).compare(*j) <=> 0;
+    if (sorrend != 0) return sorrend < 0;
+  }
+  return false;
+}
+
+adatsorTar unionSorok(const tabla& a, const tabla& b) {
+  adatsorTar sorok;
+  sorok.reserve(a.adatsorok.size() + b.adatsorok.size(),
+                a.adatsorok.darabSzam() + b.adatsorok.darabSzam());
+  const adatsorTar& as = a.adatsorok;
+  const adatsorTar& bs = b.adatsorok;
+  unionSorrendben(
+      as.size(), [&as](std::size_t i) { return as[i]; }, bs.size(),
+      [&bs](std::size_t j) { return bs[j]; }, intHelyek(a.cimkek),
+      [&sorok](adatsor sor) { sorok.push_back(sor); });
+  return sorok;
+}
+
+std::size_t unionMeret(const tabla& a, const tabla& b) { return osszeg(meret(a), meret(b)); }
+
+std::size_t kulonbsegMeret(const tabla& a, const tabla& b) {
+  return osszeg(meret(a), adatsorSzamlalo::meret(b.adatsorok.size()));
+}
+
+// Walking a in order, a row goes while copies of it are left to take away.
+adatsorTar kulonbsegSorok(const tabla& a, const tabla& b) {
+  adatsorTar sorok;
+  sorok.reserve(a.adatsorok.size(), a.adatsorok.darabSzam());
+  adatsorSzamlalo kivonando(b.adatsorok);
+  kivonando.elveszMind(a.adatsorok, false, [&a, &sorok](std::size_t i, bool elvett) {
+    if (!elvett) sorok.push_back(a.adatsorok[i]);
+  });
+  return sorok;
+}
+
+// minus(r1, minus(r1, r2)) keeps the last min(m1, m2) copies of every row,
+// m1 and m2 being its copies in r1 and r2: the inner difference leaves the
+// last m1 - m2 copies, the outer removes that many from the front. Walking r1
+// from the end and keeping a copy while r2 has one to match finds the same
+// rows in a single difference-like pass.
+adatsorTar metszetSorok(const tabla& r1, const tabla& r2) {
+  adatsorTar sorok;
+  sorok.reserve(r1.adatsorok.size(), r1.adatsorok.darabSzam());
+  adatsorSzamlalo parok(r2.adatsorok);
+  std::vector<bool> marad(r1.adatsorok.size());
+  parok.elveszMind(r1.adatsorok, true, [&marad](std::size_t i, bool elvett) { marad[i] = elvett; });
+  for (std::size_t i = 0; i < marad.size(); ++i) {
+    if (marad[i]) sorok.push_back(r1.adatsorok[i]);
+  }
+  return sorok;
+}
+
+void adatsorOssze(std::vector<std::string_view>& bal, adatsor jobb) {
+  bal.insert(bal.end(), jobb.begin(), jobb.end());
+}
+
+adatsorTar::szorzat tenyezok(const tabla& t) {
+  if (const adatsorTar::szorzat* s = t.adatsorok.szorzatbol()) return *s;
+  return {{std::make_shared<const adatsorTar>(t.adatsorok.megosztott()), t.cimkek.size()}};
+}
+
+void szorzatBejar(const adatsorTar::szorzat& s, const sorForras::sorFogado& f) {
+  std::vector<std::size_t> hossz(s.size());  // the pieces up to each factor's row
+  std::vector<std::string_view> sor;
+  const auto hozzaad = [&](std::size_t j, adatsor darabok) {
+    sor.resize(j == 0 ? 0 : hossz[j - 1]);
+    adatsorOssze(sor, darabok);
+    hossz[j] = sor.size();
+  };
+  szorzatRendben(
+      s, [&](adatsor elso) { hozzaad(0, elso); },
+      [&](std::size_t j, std::size_t i) { hozzaad(j, (*s[j].sorok)[i]); }, [&] { f(sor); });
+}
+
+namespace {
+
+adatsorTar::szorzat szorzatTenyezoi(const tabla& a, const tabla& b) {
+  adatsorTar::szorzat s = tenyezok(a);
+  const adatsorTar::szorzat masodik = tenyezok(b);
+  s.insert(s.end(), masodik.begin(), masodik.end());
+  return s;
+}
+
+}  // namespace
+
+std::size_t szorzatMeret(const tabla& a, const tabla& b) {
+  const adatsorTar::szorzat s = szorzatTenyezoi(a, b);
+  std::size_t bajt = 0;
+  for (std::size_t j = 1; j < s.size(); ++j) bajt = osszeg(bajt, epitesMeret(*s[j].sorok));
+  return bajt;
+}
+
+adatsorTar szorzatSorok(const tabla& a, const tabla& b) {
+  adatsorTar::szorzat s = szorzatTenyezoi(a, b);
+  for (std::size_t j = 1; j < s.size(); ++j) s[j].sorok->tart();
+  const auto ss = std::make_shared<const adatsorTar::szorzat>(std::move(s));
+  const adatsorTar& as = a.adatsorok;
+  const adatsorTar& bs = b.adatsorok;
+  return adatsorTar(
+      sorForras([ss](const sorForras::sorFogado& f) { szorzatBejar(*ss, f); },
+                szorzat(as.size(), bs.size()),
+                osszeg(szorzat(as.darabSzam(), bs.size()), szorzat(bs.darabSzam(), as.size()))),
+      ss);
+}
+
+adatsorTar vetitesSorok(const tabla& a, std::vector<std::size_t> helyek) {
+  adatsorTar::vetites v;
+  if (const adatsorTar::vetites* alatta = a.adatsorok.vetitesbol()) {
+    v.alap = alatta->alap;
+    for (std::size_t& h : helyek) h = alatta->helyek[h];
+  } else {
+    v.alap = std::make_shared<const adatsorTar>(a.adatsorok.megosztott());
+  }
+  v.helyek = std::move(helyek);
+  const auto vs = std::make_shared<const adatsorTar::vetites>(std::move(v));
+  const auto keszito = [vs](const sorForras::sorFogado& f) {
+    vetito v(*vs);
+    vs->alap->bejar([&](adatsor eredeti) { f(v(eredeti)); });
+  };
+  const std::size_t sorok = vs->alap->size();
+  return adatsorTar(sorForras(keszito, sorok, szorzat(sorok, vs->helyek.size())), vs);
+}

@@ -1,0 +1,54 @@
+#include "alap/memoria.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// Sizes on both sides of the huge-page threshold and across page edges.
+TEST(NagyTomb, KeepsEveryElementWhileGrowing) {
+  for (const std::size_t meret :
+       {std::size_t{1}, std::size_t{4097}, std::size_t{1} << 21, (std::size_t{3} << 20) + 7}) {
+    nagyTomb<std::uint32_t> tomb;
+    for (std::size_t i = 0; i < meret; ++i) tomb.push_back(static_cast<std::uint32_t>(i * 7));
+    tomb.resize(meret + meret / 2);
+    for (std::size_t i = 0; i < meret; ++i) ASSERT_EQ(tomb[i], i * 7) << meret;
+  }
+}
+
+TEST(NagyTomb, ValuesGivenAreKept) {
+  const nagyTomb<int> tomb(5000000, 42);
+  EXPECT_EQ(tomb.front(), 42);
+  EXPECT_EQ(tomb[2500000], 42);
+  EXPECT_EQ(tomb.back(), 42);
+}
+
+// A buffer used again keeps its memory: one that held a large piece takes
+// the next of about that size where it is. A small one is not made large:
+// the memory a large query's small buffers hold would grow for nothing.
+TEST(NagyTomb, RoomMadeIsAllTheMemoryTakenAndNoMore) {
+  const std::size_t nagy = (std::size_t{3} << 20) + 5;
+  nagyTomb<char> tomb;
+  nagyHely(tomb, nagy);
+  EXPECT_EQ(tomb.capacity(), nagyMeret(nagy));
+  tomb.clear();
+  nagyHely(tomb, tomb.capacity());
+  const char* const hol = tomb.data();
+  tomb.resize(tomb.capacity());
+  EXPECT_EQ(tomb.data(), hol);
+
+  nagyTomb<char> kicsi(600000);
+  kicsi.clear();
+  nagyHely(kicsi, 700000);
+  EXPECT_EQ(kicsi.capacity(), 700000U);
+}
+
+TEST(NagyTomb, AnImpossibleSizeIsAnAllocationFailure) {
+  nagyFoglalo<std::uint64_t> foglalo;
+  EXPECT_THROW(static_cast<void>(foglalo.allocate(std::size_t{1} << 62)), std::bad_alloc);
+  EXPECT_THROW(static_cast<void>(foglalo.allocate(std::size_t{1} << 57)), std::bad_alloc);
+}
+
+}  // namespace
