@@ -24,3 +24,7 @@ std::ptrdiff_t vesszoKereso::elsoVesszo(std::string_view darab) const {
   if (hely == vesszok->second.end() || *hely >= eleje + darab.size()) return -1;
   return static_cast<std::ptrdiff_t>(*hely - eleje);
 }
+
+std::ptrdiff_t elsoVesszo(std::string_view szoveg) {
+  return vesszoKereso(szoveg).elsoVesszo(szoveg);
+}

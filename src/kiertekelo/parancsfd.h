@@ -1,12 +1,17 @@
 // Evaluates a query over the relations of the input file.
 //
 // Parsing and evaluation are one pass: every operator call is cut into its
-// keyword and operands by the call-form split, and each level of nesting is
-// one piece of the query, evaluated once. Every piece stays a view into the
-// evaluator's copy of the query, so an error can point at it.
+// keyword and operands by the call-form cut (see hivas.h), and each level
+// of nesting is one piece of the query, evaluated once. Every piece stays a
+// view into the evaluator's copy of the query, so an error can point at it.
+//
+// Two tables drive it: the operators (keyword, operands, budget estimate,
+// how the result is made) and the conditions of select (keyword, opposite,
+// name, test, the member that computes it).
 //
 // No relation of the input is ever changed; every operator builds a new one.
-// Errors are thrown as `hiba`.
+// Errors are thrown as `hiba` (see parancshibak.h); likely mistakes are
+// warnings (see parancsfigyelo.h).
 #pragma once
 
 #include <array>
@@ -18,10 +23,11 @@
 #include <utility>
 #include <vector>
 
-#include "alap/figyelmeztetes.h"
+#include "alap/hivas.h"
 #include "alap/vesszokereso.h"
+#include "kiertekelo/parancsfigyelo.h"
 #include "kivalasztas/kivalasztas.h"
-#include "nezetek/naplo.h"
+#include "nezetek/naplozo.h"
 #include "sorok/keret.h"
 #include "sorok/szorzatalak.h"
 #include "sorok/tabla.h"
@@ -29,15 +35,6 @@
 class parancsfd {
  public:
   using tablaPtr = ::tablaPtr;
-
-  // The call-form split of keyword(first,second).
-  struct hivas {
-    std::string_view kulcsszo;  // before the first "("; the whole text without one
-    std::string_view belso;     // after it, up to but not including the last character
-    std::string_view elso;      // the inner text before its first top-level comma
-    std::string_view masodik;   // the inner text after that comma
-    bool vesszo = false;        // false: no top-level comma, both operands are the inner text
-  };
 
   // A column found by name: its position and the name piece that found it.
   struct oszlopHely {
@@ -57,22 +54,19 @@ class parancsfd {
   // against `k`.
   parancsfd(const tablak& t, std::string parancs, keret k = {},
             std::optional<keret> kiiras = std::nullopt);
+  parancsfd(const parancsfd&) = delete;  // the pieces point into its query
+  parancsfd& operator=(const parancsfd&) = delete;
 
   // Evaluates the query. Throws `hiba` when it cannot be evaluated.
   tablaPtr start();
   // Records every node of the evaluation in `n`, for the views.
   // REQUIRES: `n` outlives the evaluator's last use; called before start().
-  void naploz(naplo& n) { naplo_ = &n; }
+  void naploz(naplo& n) { naplo_.emplace(n, parancs_); }
   // The likely mistakes of the query met so far, an error's included.
-  const figyelmeztetesek& figyelmeztetesLista() const { return figyelo_; }
+  const figyelmeztetesek& figyelmeztetesLista() const { return figyelo_.lista(); }
 
   // Index of the first comma outside every parenthesis, or -1.
   static std::ptrdiff_t hzjelvpos(std::string_view szoveg);
-  static hivas szetvag(std::string_view szoveg);
-  // The same, with the first top-level comma of the inner text found by
-  // `vesszo(belso)`.
-  template <class F>
-  static hivas szetvag(std::string_view szoveg, F vesszo);
 
   // Operators on whole relations; they only read their operands.
   static tabla union_v(const tabla& a, const tabla& b);
@@ -85,8 +79,8 @@ class parancsfd {
 
   using kivalasztasPtr = kivalasztas::ptr;
 
-  // The conditions (see feltetelek.h): what each selects from r. They are
-  // the members the table of conditions names.
+  // The conditions: what each selects from r. They are the members the
+  // table of conditions names.
   kivalasztasPtr EQ(std::string_view x, std::string_view y, const tabla& r);
   kivalasztasPtr NEQ(std::string_view x, std::string_view y, const tabla& r);
   kivalasztasPtr LT(std::string_view x, std::string_view y, const tabla& r);
@@ -98,6 +92,11 @@ class parancsfd {
   kivalasztasPtr OR(const kivalasztasPtr& r1, const kivalasztasPtr& r2);
   // The keyword of the opposite condition.
   static std::string_view NOT(std::string_view kulcsszo);
+
+  // The keywords of the operators and of the conditions, in the order they
+  // are tried.
+  static std::vector<std::string_view> muveletKulcsszavak();
+  static std::vector<std::string_view> feltetelKulcsszavak();
 
  private:
   // The pieces of text handed to the methods below are views into parancs_.
@@ -124,17 +123,35 @@ class parancsfd {
     bool listaCimkeben;  // its second operand is its own argument, shown with it
     becsles (*becslo)(const operandusok& o);
     tablaPtr (*vegrehajt)(parancsfd& p, const operandusok& o);
-    // Warns of what looks wrong in the operands, or nothing.
-    void (*figyel)(parancsfd& p, std::string_view szoveg, const operandusok& o);
+    bool oszlopokEgyeznek;  // warns where its operands' columns differ
   };
   static const std::array<muvelet, 6> kMuveletek;
   static const muvelet* muveletKeres(std::string_view kulcsszo);
+
+  // The conditions of select, in the order their keywords are tried: the
+  // keyword, its opposite (which NOT turns it into; a double negation drops
+  // out), and either a comparison of the values at columns x and y of r (its
+  // name, the test of two values it keeps a row for, none for LTE, which is
+  // a union of two comparisons, and its member) or a connective of two
+  // selections (its name from theirs, and its member). NOT is neither.
+  struct feltetelLeiras {
+    std::string_view kulcsszo;
+    std::string_view ellentet;
+    nevLanc (*hasonlitasNev)(const nevLanc& r, std::string_view x, std::string_view y) = nullptr;
+    bool (*teszt)(std::string_view a, std::string_view b) = nullptr;
+    kivalasztasPtr (parancsfd::*hasonlit)(std::string_view x, std::string_view y,
+                                          const tabla& r) = nullptr;
+    nevLanc (*kotoszoNev)(const nevLanc& n1, const nevLanc& n2) = nullptr;
+    kivalasztasPtr (parancsfd::*kot)(const kivalasztasPtr& r1, const kivalasztasPtr& r2) = nullptr;
+  };
+  static const std::array<feltetelLeiras, 9> kFeltetelek;
+  static const feltetelLeiras* feltetelKeres(std::string_view kulcsszo);
 
   // A piece of the query by position: equal texts elsewhere are other pieces.
   using darabKulcs = std::pair<const char*, std::size_t>;
   static darabKulcs kulcs(std::string_view darab) { return {darab.data(), darab.size()}; }
 
-  // The call-form split of a piece of the query.
+  // The call-form cut of a piece of the query.
   hivas vag(std::string_view darab) const {
     return szetvag(darab, [this](std::string_view belso) { return vesszok_.elsoVesszo(belso); });
   }
@@ -165,27 +182,9 @@ class parancsfd {
   // The shape of r's rows, worked out once for a select.
   const szorzatAlak& alakja(const tabla& r);
 
-  // Records a piece evaluated to `t` (and a select's conditions).
+  // Records a piece evaluated to `t`, and a select's conditions with it.
   void felvesz(std::string_view szoveg, const hivas& h, const muvelet* m, const tablaPtr& t,
                std::size_t melyseg);
-  void hasonlitasFelvesz(std::string_view szoveg, const hivas& h, const tabla& r, kivalasztasPtr k);
-  void feltetelekFelvesz(const tablaPtr& r, std::size_t melyseg, const tablaPtr& eredmeny);
-
-  // Warnings of the query's shape, of one call, and of one name.
-  void zarojelEllenoriz();
-  void hivasEllenoriz(std::string_view szoveg, const hivas& h, const muvelet& m);
-  void hivasVegEllenoriz(std::string_view szoveg);
-  void nevSzelEllenoriz(std::string_view nev);
-  void oszlopHasznalat(std::string_view nev, std::size_t hely, const tabla& a);
-  static void oszlopokEgyeznek(parancsfd& p, std::string_view szoveg, const operandusok& o);
-
-  [[noreturn]] void tulMely(std::string_view szoveg) const;
-  [[noreturn]] void ismeretlenNev(std::string_view szoveg) const;
-  [[noreturn]] void ismeretlenFeltetel(std::string_view feltetel) const;
-  [[noreturn]] void ismeretlenOszlop(std::string_view nev, const tabla& r) const;
-  // Row `sorszam` (from 0) of r has only `ertekek` values.
-  [[noreturn]] void rovidAdatsor(std::string_view nev, const tabla& r, std::size_t sorszam,
-                                 std::size_t ertekek) const;
 
   const tablak& tablak_;
   std::string parancs_;
@@ -193,40 +192,8 @@ class parancsfd {
   std::map<darabKulcs, tablaPtr> kesz_;  // the pieces evaluated so far
   memoriaKeret keret_;
   std::optional<memoriaKeret> kiiras_;
-  figyelmeztetesek figyelo_;
-  // The record, while one is made: the node of each piece evaluated, and
-  // the conditions of the select being evaluated, operands first.
-  naplo* naplo_ = nullptr;
-  std::map<darabKulcs, std::size_t> csomopontok_;
-  struct feltetelDarab {
-    std::string_view szoveg;
-    std::string cimke;
-    std::vector<std::string_view> operandusok;
-    // What it selects: the rows `k` keeps, or with `tagadva` those it leaves
-    // (a condition inside a negation is evaluated as its opposite).
-    kivalasztasPtr k;
-    bool tagadva = false;
-  };
-  std::vector<feltetelDarab> feltetelek_;
+  parancsFigyelo figyelo_;
+  // The recorder, while a record is made.
+  std::optional<naplozo> naplo_;
   std::optional<std::pair<const tabla*, szorzatAlak>> alak_;  // of the select's relation
 };
-
-template <class F>
-parancsfd::hivas parancsfd::szetvag(std::string_view szoveg, F vesszo) {
-  hivas h;
-  const std::size_t zarojel = szoveg.find('(');
-  h.kulcsszo = szoveg.substr(0, zarojel);
-  // The closing character is dropped by position, whatever it is.
-  const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
-  const std::size_t vege = szoveg.empty() ? 0 : szoveg.size() - 1;
-  h.belso = szoveg.substr(eleje, eleje < vege ? vege - eleje : 0);
-  const std::ptrdiff_t hely = vesszo(h.belso);
-  h.vesszo = hely >= 0;
-  if (h.vesszo) {
-    h.elso = h.belso.substr(0, static_cast<std::size_t>(hely));
-    h.masodik = h.belso.substr(static_cast<std::size_t>(hely) + 1);
-  } else {
-    h.elso = h.masodik = h.belso;
-  }
-  return h;
-}

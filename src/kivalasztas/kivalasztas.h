@@ -2,6 +2,8 @@
 // comparisons of two value positions, joined by AND and OR. A negation is
 // no node of its own: it is evaluated as the opposite condition.
 //
+// This is the tree only; kifejtes.h makes its rows.
+//
 // Which values a node holds is a question of each row of r alone, its mark:
 // a comparison keeps every copy of a row it keeps; a union drops one copy of
 // a value only for a copy the other operand gives, so it holds a row when
@@ -15,14 +17,11 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "alap/nevlanc.h"
 #include "sorok/tabla.h"
-
-class szorzatAlak;
 
 class kivalasztas {
  public:
@@ -35,16 +34,6 @@ class kivalasztas {
   static ptr hasonlitas(nevLanc nev, tesztFv teszt, bool egyenloseg, std::size_t x, std::size_t y);
   // AND (`es`) or OR of two selections from the same relation.
   static ptr osszekot(bool es, nevLanc nev, ptr r1, ptr r2);
-
-  // Told, before a step of kifejt builds anything, the node it builds for and
-  // the bytes it takes; answers how many bytes are left after them.
-  using foglalo = std::function<std::size_t(const kivalasztas& k, std::size_t bajt)>;
-
-  // The rows, in the order the operators' definitions give them, from the
-  // rows of r that `alak` describes. Nodes held in r's order are found as
-  // they are written; the others are built.
-  static tablaPtr kifejt(const ptr& gyoker, const tabla& r, const szorzatAlak& alak,
-                         const foglalo& foglal);
 
   const nevLanc& nev() const { return nev_; }
   // The piece of the query it was evaluated from.

@@ -264,6 +264,14 @@ struct tabla {
   adatsorTar adatsorok;
 };
 
+// The names of its columns, in order.
+inline std::vector<std::string_view> oszlopnevek(const tabla& t) {
+  std::vector<std::string_view> nevek;
+  nevek.reserve(t.cimkek.size());
+  for (const cimke& c : t.cimkek) nevek.push_back(c.nev);
+  return nevek;
+}
+
 // The relations of the input file, in file order.
 using tablak = std::vector<tabla>;
 

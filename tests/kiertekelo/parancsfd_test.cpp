@@ -60,31 +60,6 @@ TEST(Hzjelvpos, FirstTopLevelComma) {
   for (const auto& [szoveg, hely] : esetek) EXPECT_EQ(parancsfd::hzjelvpos(szoveg), hely) << szoveg;
 }
 
-TEST(Szetvag, CallFormSplit) {
-  struct eset {
-    std::string szoveg, kulcsszo, belso, elso, masodik;
-  };
-  const std::vector<eset> esetek = {
-      {"union(A,B)", "union", "A,B", "A", "B"},
-      {"project(union(R,S),a,b)", "project", "union(R,S),a,b", "union(R,S)", "a,b"},
-      {"union(A)", "union", "A", "A", "A"},
-      {"union", "union", "unio", "unio", "unio"},
-      {"union(A,B)x", "union", "A,B)", "A", "B)"},
-      {"union(A,B]", "union", "A,B", "A", "B"},
-      {"union(", "union", "", "", ""},
-      {"union()", "union", "", "", ""},
-      {"", "", "", "", ""},
-      {"x", "x", "", "", ""},
-  };
-  for (const eset& e : esetek) {
-    const parancsfd::hivas h = parancsfd::szetvag(e.szoveg);
-    EXPECT_EQ(h.kulcsszo, e.kulcsszo) << e.szoveg;
-    EXPECT_EQ(h.belso, e.belso) << e.szoveg;
-    EXPECT_EQ(h.elso, e.elso) << e.szoveg;
-    EXPECT_EQ(h.masodik, e.masodik) << e.szoveg;
-  }
-}
-
 TEST(Pdarabolo, NameLookupReturnsTheInputRelationItself) {
   const beolvasott b("R\n\nR(a int)\n1\n\nR(b int)\n2\n");
   EXPECT_EQ(parancsfd(*b.tablak, b.parancs).start().get(),
