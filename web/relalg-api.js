@@ -52,15 +52,10 @@ globalThis.relalg = (() => {
     return { bemenet, bemenetHossz: written };
   }
 
+  // An array is the command line's flags as they are; an object's keys are
+  // turned into flags in the worker, by the module's own table of them.
   function kapcsolok(options) {
-    if (Array.isArray(options)) return options.map(String);
-    const k = [];
-    for (const [nev, kapcsolo] of [["strict", "--strict"], ["quiet", "--quiet"],
-                                   ["tree", "--tree"], ["steps", "--steps"], ["dot", "--dot"]]) {
-      if (options[nev]) k.push(kapcsolo);
-    }
-    if (options.rows !== undefined) k.push("--rows", String(options.rows));
-    return k;
+    return Array.isArray(options) ? options.map(String) : { ...options };
   }
 
   function eredmeny(v, jelentes) {

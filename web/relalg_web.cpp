@@ -32,3 +32,9 @@ extern "C" const char* relalg_jelentes_darab(std::size_t i) { return valasz.jele
 extern "C" std::size_t relalg_jelentes_darab_hossz(std::size_t i) {
   return valasz.jelentes[i].size();
 }
+
+// The options the page's keys stand for, as JSON (see oldalKapcsolokJson).
+extern "C" const char* relalg_kapcsolok() {
+  static const std::string kapcsolok = oldalKapcsolokJson();
+  return kapcsolok.c_str();
+}

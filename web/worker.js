@@ -9,9 +9,26 @@
 // costs less than new memory. `puffer` is an earlier report's buffer.
 const modulKesz = relalgModul();
 
+// The command line's flags of the page's options: an array stays as it is;
+// an object's keys ({tree: true, rows: 5}) are looked up in the module's
+// table of the options a page may give.
+function kapcsoloLista(m, kapcsolok) {
+  if (Array.isArray(kapcsolok)) return kapcsolok;
+  const tabla = JSON.parse(m.UTF8ToString(m._relalg_kapcsolok()));
+  const lista = [];
+  for (const k of tabla) {
+    const ertek = kapcsolok[k.kulcs];
+    if (ertek === undefined || ertek === false) continue;
+    lista.push(k.kapcsolo);
+    if (k.ertekkel) lista.push(String(ertek));
+  }
+  return lista;
+}
+
 onmessage = async (e) => {
-  const { id, bemenet, bemenetHossz, kapcsolok, puffer } = e.data;
+  const { id, bemenet, bemenetHossz, puffer } = e.data;
   const m = await modulKesz;
+  const kapcsolok = kapcsoloLista(m, e.data.kapcsolok);
   const b = m._malloc(bemenetHossz + 1);
   m.HEAPU8.set(new Uint8Array(bemenet, 0, bemenetHossz), b);
   const kapcsoloBajtok = new TextEncoder().encode(kapcsolok.join("\n") + "\0");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "alap/szoveg.h"
+#include "alap/uzenetek.h"
 
 namespace {
 
@@ -128,7 +129,11 @@ std::string jeloltSor(std::string_view cim, const std::vector<std::string_view>&
                       std::string_view elgepelt, std::string_view ures) {
   std::string sor = nevLista(cim, nevek, ures);
   if (const auto javaslat = legkozelebbi(nevek, elgepelt)) {
-    sor.append(" Erre gondolt: ").append(lathato(*javaslat)).append("?");
+    sor.append(" ")
+        .append(uzenet::kErreGondolt)
+        .append(": ")
+        .append(lathato(*javaslat))
+        .append("?");
   }
   return sor;
 }

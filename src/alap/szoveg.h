@@ -30,6 +30,11 @@ constexpr std::uint64_t jelMaszk(std::uint64_t szo, unsigned char c) {
   return ~(((x & kAlso) + kAlso) | x | kAlso);
 }
 
+// How many bytes `jelMaszk` marked (its marks are the bytes' high bits).
+constexpr std::size_t jelekSzama(std::uint64_t maszk) {
+  return static_cast<std::size_t>(((maszk >> 7) * 0x0101010101010101u) >> 56);
+}
+
 // The bytes of `szo` equal to any of `kJelek`, each marked by its high bit.
 template <char... kJelek>
 constexpr std::uint64_t jelekMaszk(std::uint64_t szo) {

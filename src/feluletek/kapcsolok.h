@@ -2,12 +2,14 @@
 //
 // Options may stand anywhere before "--", which ends them, so that
 // `relalg in.txt --help` asks for help rather than writing a report named
-// "--help"; "-" alone is a path (standard input or output).
+// "--help"; "-" alone is a path (standard input or output). The views'
+// options come from their table (see nezetek.h).
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct kapcsolok {
@@ -15,19 +17,27 @@ struct kapcsolok {
   bool verzio = false;                 // --version
   bool szigoru = false;                // --strict: every warning is an error
   bool csendes = false;                // -q, --quiet: no warnings
-  bool fa = false;                     // --tree: the query as a tree after the report
-  bool lepesek = false;                // --steps: every node's relation after the report
-  bool dot = false;                    // --dot: the tree as a Graphviz graph
   bool parancssor = false;             // -i, --interactive: queries from standard input
+  std::vector<bool> kertNezetek;       // by the views' table: each asked for or not
   std::size_t sorok = 20;              // --rows N: the rows of a relation the steps show, 0 for all
   std::vector<std::string> utvonalak;  // the paths, in order; past the second ignored
   std::string ismeretlen;              // the first unknown option, if any
   std::string hibasErtek;              // the first option with a value it cannot take
+
+  // True when any view is asked for, so that the evaluation is recorded.
+  bool nezettel() const;
 };
 
 kapcsolok kapcsolokOlvas(int argc, const char* const argv[]);
 
-// One line: how the program is called.
-extern const std::string_view kHasznalat;
 // The whole help text: what the program does, how it is called, its options.
-extern const std::string_view kSugo;
+std::string sugo();
+
+// The options that the page's keys stand for ("strict" for --strict), each
+// with whether it takes a value: every option a page may give.
+struct oldalKapcsolo {
+  std::string_view kulcs;
+  std::string_view kapcsolo;
+  bool ertekkel;
+};
+std::vector<oldalKapcsolo> oldalKapcsolok();

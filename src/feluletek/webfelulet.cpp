@@ -6,6 +6,7 @@
 #include <sstream>
 #include <streambuf>
 
+#include "alap/uzenetek.h"
 #include "feluletek/futas.h"
 #include "feluletek/kapcsolok.h"
 #include "jelentes/jelentes.h"
@@ -154,13 +155,11 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
       blokkokba puffer(jelentes);
       std::ostream ki(&puffer);
       jelentesKiir(parancs, tablak, *f.eredmeny, ki);
-      if (k.fa) faKiir(n, nezetek);
-      if (k.lepesek) lepesekKiir(n, k.sorok, nezetek);
-      if (k.dot) dotKiir(n, nezetek);
+      nezetekKiir(n, k.kertNezetek, {k.sorok}, nezetek);
     }
   } catch (const std::bad_alloc&) {
     f = {};
-    f.elotte = "Keves a memoria!\n";
+    f.elotte = std::string(uzenet::kKevesMemoria) + "\n";
     jelentes.clear();  // a failed run has no report, not half of one
   }
   std::string ki = "{\"kilepes\":";
@@ -182,4 +181,16 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
   }
   ki += '}';
   return {std::move(ki), std::move(jelentes)};
+}
+
+std::string oldalKapcsolokJson() {
+  std::string ki;
+  jsonLista(ki, oldalKapcsolok(), [&ki](const oldalKapcsolo& k) {
+    ki += "{\"kulcs\":";
+    jsonSzoveg(ki, k.kulcs);
+    ki += ",\"kapcsolo\":";
+    jsonSzoveg(ki, k.kapcsolo);
+    ki += k.ertekkel ? ",\"ertekkel\":true}" : ",\"ertekkel\":false}";
+  });
+  return ki;
 }

@@ -24,3 +24,7 @@ struct webValasz {
 
 // `kapcsolok` are the command line's options (--strict, --tree, --rows 5, ...).
 webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& kapcsolok);
+
+// The options the page's keys stand for (see oldalKapcsolok), as JSON:
+// [{"kulcs":"tree","kapcsolo":"--tree","ertekkel":false}, ...].
+std::string oldalKapcsolokJson();

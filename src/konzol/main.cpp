@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "alap/uzenetek.h"
 #include "feluletek/futas.h"
 #include "kiertekelo/parancsfd.h"
 #include "konzol/parancssor.h"
@@ -28,7 +29,9 @@ void fajlHiba(std::string_view uzenet, const std::string& utvonal, std::error_co
 bool beolvas(fileStringbe& olvaso, const std::string& utvonal) {
   errno = 0;
   const bool siker = utvonal == "-" ? olvaso.beolvas(std::cin) : olvaso.beolvas();
-  if (!siker) fajlHiba("Hibas fajl!", utvonal, std::error_code(errno, std::generic_category()));
+  if (!siker) {
+    fajlHiba(uzenet::kHibasFajl, utvonal, std::error_code(errno, std::generic_category()));
+  }
   return siker;
 }
 
@@ -39,19 +42,17 @@ int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak&
   parancsfd kiertekelo(bemenet, parancs, legszukebbKeret(rendszerHatarok()),
                        kiirasKerete(jelentesUtvonal));
   naplo n;
-  if (k.fa || k.lepesek || k.dot) kiertekelo.naploz(n);
+  if (k.nezettel()) kiertekelo.naploz(n);
   jelentesIro iro(jelentesUtvonal, parancs, bemenet);
   const futas f = kiertekel(kiertekelo, &olvaso, k.szigoru, k.csendes);
   std::cerr << f.elotte << std::flush;
   if (f.eredmeny == nullptr) return 1;
   if (const std::error_code ok = iro.befejez(*f.eredmeny)) {
-    fajlHiba("Hibas kimeneti fajl!", jelentesUtvonal, ok);
+    fajlHiba(uzenet::kHibasKimenetiFajl, jelentesUtvonal, ok);
     return 1;
   }
   std::cerr << f.utana << std::flush;
-  if (k.fa) faKiir(n, std::cout);
-  if (k.lepesek) lepesekKiir(n, k.sorok, std::cout);
-  if (k.dot) dotKiir(n, std::cout);
+  nezetekKiir(n, k.kertNezetek, {k.sorok}, std::cout);
   return 0;
 }
 
@@ -70,11 +71,12 @@ int futtat(const kapcsolok& k) {
 int main(int argc, char* argv[]) {
   const kapcsolok k = kapcsolokOlvas(argc, argv);
   if (!k.ismeretlen.empty()) {
-    std::cerr << "Ismeretlen kapcsolo: " << k.ismeretlen << '\n' << kHasznalat << std::endl;
+    std::cerr << kitolt(uzenet::kIsmeretlenKapcsolo, k.ismeretlen) << '\n'
+              << uzenet::kHasznalat << std::endl;
     return 1;
   }
   if (k.sugo) {
-    std::cout << kSugo << std::flush;
+    std::cout << sugo() << std::flush;
     return 0;
   }
   if (k.verzio) {
@@ -82,17 +84,18 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   if (!k.hibasErtek.empty()) {
-    std::cerr << "Hibas ertek: " << k.hibasErtek << '\n' << kHasznalat << std::endl;
+    std::cerr << kitolt(uzenet::kHibasErtek, k.hibasErtek) << '\n'
+              << uzenet::kHasznalat << std::endl;
     return 1;
   }
   if (k.utvonalak.size() < (k.parancssor ? 1 : 2)) {
-    std::cerr << "Keves parameter!\n" << kHasznalat << std::endl;
+    std::cerr << uzenet::kKevesParameter << '\n' << uzenet::kHasznalat << std::endl;
     return 1;
   }
   try {
     return futtat(k);
   } catch (const std::bad_alloc&) {
-    std::cerr << "Keves a memoria!" << std::endl;
+    std::cerr << uzenet::kKevesMemoria << std::endl;
   }
   return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -12,6 +13,7 @@
 #include <editline/readline.h>
 #endif
 
+#include "alap/uzenetek.h"
 #include "feluletek/futas.h"
 #include "jelentes/jelentes.h"
 #include "kiertekelo/parancsfd.h"
@@ -23,12 +25,27 @@ namespace {
 
 constexpr const char* kKeszenlet = "relalg> ";
 
-constexpr std::string_view kParancsok =
-    "\\tablak    a fajl tablai: oszlopaik es soraik szama\n"
-    "\\fa        a fa kiirasa a kovetkezo lekerdezesek utan: be vagy ki\n"
-    "\\lepesek   minden csomopont tablaja a kovetkezo lekerdezesek utan: be vagy ki\n"
-    "\\q         kilepes (a bemenet vege is)\n"
-    "\\?         ez a lista\n";
+constexpr std::string_view kTablak = "\\tablak";
+constexpr std::string_view kKilep = "\\q";
+constexpr std::string_view kLista = "\\?";
+
+// The commands, each with what it does: the views' from their table.
+std::string parancsLista() {
+  std::string s = std::string(kTablak) + "    a fajl tablai: oszlopaik es soraik szama\n";
+  for (const nezet& n : nezetek()) s += n.parancsSugo;
+  s += std::string(kKilep) + "         kilepes (a bemenet vege is)\n";
+  s += std::string(kLista) + "         ez a lista\n";
+  return s;
+}
+
+// The commands' words: "\\tablak, \\fa, ...".
+std::string parancsSzavak() {
+  std::string s(kTablak);
+  for (const nezet& n : nezetek()) {
+    if (!n.parancs.empty()) s.append(", ").append(n.parancs);
+  }
+  return s + ", " + std::string(kKilep) + ", " + std::string(kLista);
+}
 
 // Reads the queries: on a terminal with a prompt, line editing and history
 // where the program was built with them; otherwise line by line, silently.
@@ -65,27 +82,31 @@ void tablakKiir(const tablak& bemenet) {
     fejlecKiir(t, ki);
     ki.ir(": " + std::to_string(t.adatsorok.size()) + " sor\n");
   }
-  if (bemenet.empty()) ki.ir("A fajlban nincs tabla.\n");
+  if (bemenet.empty()) {
+    ki.ir(uzenet::kNincsTabla);
+    ki.ir('\n');
+  }
   ki.lezar();
 }
 
 struct allapot {
   const kapcsolok& k;
   const tablak& bemenet;
-  bool fa;
-  bool lepesek;
+  std::vector<bool> nezetek;  // by the views' table: switched on
 };
 
 // Evaluates one query and prints what it gives. Returns false when it failed.
 bool lekerdez(const allapot& a, const std::string& parancs) {
   parancsfd kiertekelo(a.bemenet, parancs, legszukebbKeret(rendszerHatarok()));
   naplo n;
-  if (a.fa || a.lepesek) kiertekelo.naploz(n);
+  if (std::find(a.nezetek.begin(), a.nezetek.end(), true) != a.nezetek.end()) {
+    kiertekelo.naploz(n);
+  }
   futas f;
   try {
     f = kiertekel(kiertekelo, nullptr, a.k.szigoru, a.k.csendes);
   } catch (const std::bad_alloc&) {
-    std::cerr << "Keves a memoria!" << std::endl;
+    std::cerr << uzenet::kKevesMemoria << std::endl;
     return false;
   }
   std::cerr << f.elotte << std::flush;
@@ -94,29 +115,26 @@ bool lekerdez(const allapot& a, const std::string& parancs) {
   tabla_kiir(*f.eredmeny, ki);
   ki.lezar();
   std::cerr << f.utana << std::flush;
-  if (a.fa) faKiir(n, std::cout);
-  if (a.lepesek) lepesekKiir(n, a.k.sorok, std::cout);
+  nezetekKiir(n, a.nezetek, {a.k.sorok}, std::cout);
   return true;
 }
 
 // A line that starts with a backslash. Returns false for the quit command.
 bool parancs(allapot& a, const std::string& sor) {
-  const auto kapcsol = [](bool& ertek, std::string_view mi) {
-    ertek = !ertek;
-    std::cout << mi << (ertek ? ": be" : ": ki") << std::endl;
-  };
-  if (sor == "\\q") return false;
-  if (sor == "\\tablak") {
+  if (sor == kKilep) return false;
+  const auto nezet = std::find_if(nezetek().begin(), nezetek().end(),
+                                  [&sor](const struct nezet& n) { return n.parancs == sor; });
+  if (sor == kTablak) {
     tablakKiir(a.bemenet);
-  } else if (sor == "\\fa") {
-    kapcsol(a.fa, "A fa");
-  } else if (sor == "\\lepesek") {
-    kapcsol(a.lepesek, "A lepesek");
-  } else if (sor == "\\?") {
-    std::cout << kParancsok << std::flush;
+  } else if (!sor.empty() && nezet != nezetek().end()) {
+    const auto i = static_cast<std::size_t>(nezet - nezetek().begin());
+    a.nezetek[i] = !a.nezetek[i];
+    std::cout << nezet->megnevezes << (a.nezetek[i] ? ": be" : ": ki") << std::endl;
+  } else if (sor == kLista) {
+    std::cout << parancsLista() << std::flush;
   } else {
-    std::cerr << "Ismeretlen parancs: " << sor
-              << "\nParancsok: \\tablak, \\fa, \\lepesek, \\q, \\?." << std::endl;
+    std::cerr << kitolt(uzenet::kIsmeretlenParancs, sor) << "\nParancsok: " << parancsSzavak()
+              << "." << std::endl;
   }
   return true;
 }
@@ -130,7 +148,7 @@ int parancssorFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tabla
     for (const std::string& szoveg : fajl.szovegek()) std::cerr << szoveg;
   }
   bool hibas = k.szigoru && !fajl.ures();
-  allapot a{k, bemenet, k.fa, k.lepesek};
+  allapot a{k, bemenet, k.kertNezetek};
   sorOlvaso olvas;
   while (const std::optional<std::string> sor = olvas.kovetkezo()) {
     if (sor->empty()) continue;

@@ -1,8 +1,10 @@
 #include "nezetek/nezetek.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "alap/uzenetek.h"
 #include "jelentes/jelentes.h"
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 // "N sor | a, b", or what stands in for a relation that could not be made.
 std::string osszegzes(const naplo& n, std::size_t i, std::string_view elvalaszto) {
   const tabla* t = n.eredmeny(i);
-  if (t == nullptr) return "nem szamolhato ki";
+  if (t == nullptr) return std::string(uzenet::kNemSzamolhato);
   std::string s = std::to_string(t->adatsorok.size()) + " sor";
   s += elvalaszto;
   if (t->cimkek.empty()) return s + "nincs oszlop";
@@ -59,7 +61,8 @@ void lepesekKiir(const naplo& n, std::size_t legfeljebb, std::ostream& ki) {
     if (const tabla* t = n.eredmeny(l.csomopont)) {
       tablaReszKiir(*t, puffer, legfeljebb);
     } else {
-      puffer.ir("nem szamolhato ki\n\n");
+      puffer.ir(uzenet::kNemSzamolhato);
+      puffer.ir("\n\n");
     }
   }
   puffer.lezar();
@@ -83,4 +86,34 @@ void dotKiir(const naplo& n, std::ostream& ki) {
   }
   ki << "}\n";
   ki.flush();
+}
+
+namespace {
+
+constexpr std::array<nezet, 3> kNezetek = {{
+    {"--tree", "\\fa", "tree", "A fa",
+     "      --tree         a jelentes utan a lekerdezes faja, soronkent egy csomopont\n",
+     "\\fa        a fa kiirasa a kovetkezo lekerdezesek utan: be vagy ki\n",
+     [](const naplo& n, const nezetBeallitas&, std::ostream& ki) { faKiir(n, ki); }},
+    {"--steps", "\\lepesek", "steps", "A lepesek",
+     "      --steps        a jelentes utan minden csomopont tablaja, kiertekelesi sorrendben\n"
+     "      --rows N       a --steps legfeljebb N sort mutat egy tablabol (20; 0: mindet)\n",
+     "\\lepesek   minden csomopont tablaja a kovetkezo lekerdezesek utan: be vagy ki\n",
+     [](const naplo& n, const nezetBeallitas& b, std::ostream& ki) {
+       lepesekKiir(n, b.sorok, ki);
+     }},
+    {"--dot", "", "dot", "A Graphviz-abra",
+     "      --dot          a jelentes utan a fa Graphviz-abraja\n", "",
+     [](const naplo& n, const nezetBeallitas&, std::ostream& ki) { dotKiir(n, ki); }},
+}};
+
+}  // namespace
+
+std::span<const nezet> nezetek() { return kNezetek; }
+
+void nezetekKiir(const naplo& n, const std::vector<bool>& kert, const nezetBeallitas& b,
+                 std::ostream& ki) {
+  for (std::size_t i = 0; i < kNezetek.size(); ++i) {
+    if (kert[i]) kNezetek[i].kiir(n, b, ki);
+  }
 }

@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "nezetek/naplo.h"
 
@@ -19,3 +22,30 @@ void lepesekKiir(const naplo& n, std::size_t legfeljebb, std::ostream& ki);
 
 // The tree as a Graphviz graph: a box per node, an edge to each operand.
 void dotKiir(const naplo& n, std::ostream& ki);
+
+// How the views are written.
+struct nezetBeallitas {
+  std::size_t sorok = 20;  // the most rows lepesekKiir shows of a relation (0: all)
+};
+
+// The views, one row each: the command line's option, the prompt's command
+// that switches it on and off (none: the prompt has no such command), its
+// key in the page's options, what the prompt says it switched, its lines
+// in --help and in the prompt's \? list, and its writer. The command line,
+// the prompt and the page all read this table: a new view is a row here
+// and a writer.
+struct nezet {
+  std::string_view kapcsolo;
+  std::string_view parancs;
+  std::string_view kulcs;
+  std::string_view megnevezes;
+  std::string_view sugo;
+  std::string_view parancsSugo;
+  void (*kiir)(const naplo& n, const nezetBeallitas& b, std::ostream& ki);
+};
+std::span<const nezet> nezetek();
+
+// Writes the views marked in `kert` (by their place in the table), in the
+// table's order.
+void nezetekKiir(const naplo& n, const std::vector<bool>& kert, const nezetBeallitas& b,
+                 std::ostream& ki);

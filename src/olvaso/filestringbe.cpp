@@ -9,6 +9,7 @@
 
 #include "alap/szoveg.h"
 #include "olvaso/fajlfigyelo.h"
+#include "olvaso/fejlec.h"
 
 namespace {
 
@@ -163,18 +164,6 @@ std::string_view fileStringbe::sorokSzovege(blokk sorok) {
   return sorveg == std::string_view::npos ? sorok.substr(sorok.size()) : sorok.substr(sorveg + 1);
 }
 
-std::string_view fileStringbe::fejlecNev(std::string_view fejlec) {
-  return fejlec.substr(0, fejlec.find('('));
-}
-
-std::string_view fileStringbe::oszlopListaSzoveg(std::string_view fejlec) {
-  const std::size_t zarojel = fejlec.find('(');
-  const std::size_t eleje = zarojel == std::string_view::npos ? 0 : zarojel + 1;
-  const std::size_t vege = fejlec.empty() ? 0 : fejlec.size() - 1;
-  // An empty list still lies where it was cut, so that a warning can point there.
-  return fejlec.substr(std::min(eleje, vege), eleje < vege ? vege - eleje : 0);
-}
-
 std::vector<cimke> fileStringbe::cimkeAlakit(std::string_view szoveg) {
   std::vector<cimke> cimkek;
   oszlopBejegyzesek(
@@ -185,9 +174,8 @@ std::vector<cimke> fileStringbe::cimkeAlakit(std::string_view szoveg) {
 }
 
 cimke fileStringbe::cimkeElemAlakit(std::string_view szoveg) {
-  const std::size_t szokoz = szoveg.find(' ');
-  if (szokoz == std::string_view::npos) return {std::string(szoveg), std::string(szoveg)};
-  return {std::string(szoveg.substr(0, szokoz)), std::string(szoveg.substr(szokoz + 1))};
+  const oszlopBejegyzes b = oszlopBejegyzesVag(szoveg);
+  return {std::string(b.nev), std::string(b.tipus)};
 }
 
 adatsor fileStringbe::adatsorElemAlakit(const std::string_view& sor) {

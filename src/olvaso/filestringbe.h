@@ -6,7 +6,6 @@
 // Nothing is trimmed or rejected: malformed lines are cut by the same rules.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <istream>
 #include <string>
@@ -47,16 +46,8 @@ class fileStringbe {
   // REQUIRES: atalakit() was called.
   void figyelmeztet(figyelmeztetesek& f) const;
 
+  // A header line is cut by the rules of fejlec.h.
   static tabla tablaAlakit(blokk sorok);
-  // A header's name: the text before its first "(", or all of it.
-  static std::string_view fejlecNev(std::string_view fejlec);
-  // A header's column list: after its first "(" up to its last character,
-  // which is dropped whatever it is.
-  static std::string_view oszlopListaSzoveg(std::string_view fejlec);
-  // Calls bejegyzes(entry) for every column entry of a column list and,
-  // after each comma, kihagyott(c) for the character it skips.
-  template <class F, class G>
-  static void oszlopBejegyzesek(std::string_view lista, F bejegyzes, G kihagyott);
   static std::vector<cimke> cimkeAlakit(std::string_view szoveg);
   static cimke cimkeElemAlakit(std::string_view szoveg);
   // The row one data line makes: the line itself, as its one piece; see
@@ -81,17 +72,3 @@ class fileStringbe {
   tablak tablak_;
   std::vector<adatsorVizsgalat> vizsgalatok_;  // of the blocks' rows, in block order
 };
-
-template <class F, class G>
-void fileStringbe::oszlopBejegyzesek(std::string_view lista, F bejegyzes, G kihagyott) {
-  for (;;) {
-    const std::size_t vesszo = lista.find(',');
-    if (vesszo == std::string_view::npos) break;
-    bejegyzes(lista.substr(0, vesszo));
-    // The character after the comma (the blank of ", ") is skipped whatever
-    // it is; a comma at the very end leaves an empty last entry.
-    if (vesszo + 1 < lista.size()) kihagyott(lista.substr(vesszo + 1, 1));
-    lista.remove_prefix(std::min(vesszo + 2, lista.size()));
-  }
-  bejegyzes(lista);
-}

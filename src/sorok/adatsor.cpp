@@ -58,3 +58,18 @@ bool valtozatlanul(std::string_view sorok) {
   }
   return igen;
 }
+
+// Only the quotes are visited: most lines hold a few.
+std::optional<std::string_view> idezettVesszo(std::string_view sor) {
+  const auto ertekVege = [sor](std::size_t i) { return i + 1 == sor.size() || sor[i + 1] == ','; };
+  std::optional<std::size_t> nyitott;
+  for (std::size_t i = sor.find('\''); i != std::string_view::npos; i = sor.find('\'', i + 1)) {
+    if (nyitott && ertekVege(i)) return sor.substr(*nyitott, i + 1 - *nyitott);
+    if (nyitott || (i != 0 && sor[i - 1] != ',')) continue;
+    // A value starts with this quote: it is closed where the value ends.
+    const std::size_t vege = std::min(sor.find(',', i), sor.size());
+    if (vege - i == 1 || sor[vege - 1] != '\'') nyitott = i;
+    i = vege - 1;
+  }
+  return std::nullopt;
+}

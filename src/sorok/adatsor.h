@@ -1,5 +1,8 @@
 // A row and its values: the one place that cuts a row into values, and the
-// one place that writes a value into the report.
+// one place that writes a value into the report. A row is cut at every
+// comma, quotes or not (ertekBejaro); the walks over many lines at once
+// below (sorokKiir, soronkentVesszok, idezettVesszo) cut by the same rule,
+// only without making a row of each line first.
 //
 // A row is kept as written, not as values: a list of pieces of the input
 // file's text, each cut into values at every comma when read. A row of the
@@ -8,7 +11,10 @@
 // which outlives every relation, so no operator copies a value's bytes.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -187,3 +193,56 @@ inline bool utanaKovetkezik(std::string_view a, std::string_view b) {
 // bytes holds at most n + 1 values, each of which may gain two quotes, and
 // commas join the pieces.
 std::size_t sorLegfeljebb(adatsor sor);
+
+// Calls f(sor, vesszok, idezojel) for every line of `szoveg`, as soronkent
+// cuts them: the line, how many commas it holds (its values are one more),
+// and whether it holds a quote. One walk, eight bytes at a time, for the
+// checks of a relation's lines as they are read.
+template <class F>
+void soronkentVesszok(std::string_view szoveg, F f) {
+  const char* p = szoveg.data();
+  const char* const vege = p + szoveg.size();
+  const char* sor = p;
+  std::size_t vesszok = 0;
+  bool idezojel = false;
+  const auto lezar = [&](const char* sorveg) {
+    std::string_view s(sor, static_cast<std::size_t>(sorveg - sor));
+    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
+    f(s, vesszok, idezojel);
+    vesszok = 0;
+    idezojel = false;
+    sor = sorveg + 1;
+  };
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; vege - p >= 8; p += 8) {
+      const std::uint64_t szo = szoOlvas(p);
+      std::uint64_t sorvegek = jelMaszk(szo, '\n');
+      std::uint64_t vesszoJelek = jelMaszk(szo, ',');
+      std::uint64_t idezoJelek = jelMaszk(szo, '\'');
+      for (; sorvegek != 0; sorvegek &= sorvegek - 1) {
+        const std::uint64_t elotte = (sorvegek & (~sorvegek + 1)) - 1;  // bytes before it
+        vesszok += jelekSzama(vesszoJelek & elotte);
+        idezojel = idezojel || (idezoJelek & elotte) != 0;
+        lezar(p + std::countr_zero(sorvegek) / 8);
+        vesszoJelek &= ~elotte;
+        idezoJelek &= ~elotte;
+      }
+      vesszok += jelekSzama(vesszoJelek);
+      idezojel = idezojel || idezoJelek != 0;
+    }
+  }
+  for (; p != vege; ++p) {
+    if (*p == '\n') {
+      lezar(p);
+    } else {
+      vesszok += *p == ',' ? 1 : 0;
+      idezojel = idezojel || *p == '\'';
+    }
+  }
+  lezar(vege);
+}
+
+// A quoted value cut in two by a comma inside it, as in 1,'Kiss, Anna': a
+// value that opens a quote and does not close it, then a later value of the
+// line that closes one. Returns the text from the one to the other.
+std::optional<std::string_view> idezettVesszo(std::string_view sor);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alap/hiba.h"
+#include "alap/uzenetek.h"
 
 std::size_t sorokMerete(std::size_t sorok, std::size_t darabok, std::size_t cimkek) {
   return osszeg(osszeg(szorzat(darabok, kDarabBajt), szorzat(sorok, kSorBajt)),
@@ -25,7 +26,7 @@ void memoriaKeret::foglal(std::string_view parancs, std::string_view resz, std::
     return;
   }
   constexpr std::size_t kMB = std::size_t{1} << 20;
-  throw hiba("Tul nagy eredmeny", parancs, resz,
+  throw hiba(uzenet::kTulNagy, parancs, resz,
              "Legalabb " + std::to_string(std::max(uj, nevHossz) / kMB) + " MB kellene, a keret " +
                  std::to_string(keret_.bajt / kMB) + " MB (" + keret_.miez + ").");
 }
