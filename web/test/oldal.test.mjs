@@ -89,6 +89,10 @@ for (const fajl of fs.readdirSync(peldak).filter((f) => f.endsWith(".txt") && !f
     const api = await p.evaluate((s) => relalg.run(s, ["--tree"]), szoveg);
     ellenoriz(api.status === 0 && api.report === jelentes, `${nev}: relalg.run gives another report`);
     ellenoriz(api.views === parancssor(szoveg, "--tree").kimenet, `${nev}: relalg.run's --tree differs`);
+    // The options as an object name the views by their page keys.
+    const kulcsokkal = await p.evaluate((s) => relalg.run(s, { steps: true, dot: true, rows: 2 }), szoveg);
+    ellenoriz(kulcsokkal.views === parancssor(szoveg, "--steps", "--dot", "--rows", "2").kimenet,
+              `${nev}: relalg.run's {steps, dot, rows} differs from --steps --dot --rows 2`);
     return p;
   });
 }
