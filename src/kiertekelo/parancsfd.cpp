@@ -73,23 +73,14 @@ bool gte(std::string_view a, std::string_view b) { return !szovegElobb(a, b); }
 // end when the result is kept in memory.
 const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
     {"union", 2, true, uzenet::kEgyOperandus, "union(R,S)", false,
-     [](const operandusok& o) -> becsles {
-       return {osszeg(unionMeret(o.a, *o.b), kNevBajt),
-               nevHossz(o.a.nev, kUnioSzo, o.b->nev.size())};
-     },
+     [](const operandusok& o) { return ketTabla(o, unionMeret(o.a, *o.b), kUnioSzo); },
      [](parancsfd&, const operandusok& o) { return uj(union_v(o.a, *o.b)); }, true},
     {"minus", 2, true, uzenet::kEgyOperandus, "minus(R,S)", false,
-     [](const operandusok& o) -> becsles {
-       return {osszeg(kulonbsegMeret(o.a, *o.b), kNevBajt),
-               nevHossz(o.a.nev, kKulonbsegSzo, o.b->nev.size())};
-     },
+     [](const operandusok& o) { return ketTabla(o, kulonbsegMeret(o.a, *o.b), kKulonbsegSzo); },
      [](parancsfd&, const operandusok& o) { return uj(minus_v(o.a, *o.b)); }, true},
     // The rows are made as they are read: only the factors' rows are held.
     {"product", 2, false, uzenet::kEgyOperandus, "product(R,S)", false,
-     [](const operandusok& o) -> becsles {
-       return {osszeg(szorzatMeret(o.a, *o.b), kNevBajt),
-               nevHossz(o.a.nev, kSzorzatSzo, o.b->nev.size())};
-     },
+     [](const operandusok& o) { return ketTabla(o, szorzatMeret(o.a, *o.b), kSzorzatSzo); },
      [](parancsfd&, const operandusok& o) { return uj(product_v(o.a, *o.b)); }, false},
     // The rows are made as they are read.
     {"project", 1, false, uzenet::kHianyzoOszloplista, "project(R,a,b)", true,
@@ -131,6 +122,11 @@ const std::array<parancsfd::feltetelLeiras, 9> parancsfd::kFeltetelek = {{
     // A negation is evaluated as the opposite of what it negates.
     {"NOT", "NOT", nullptr, nullptr, nullptr, nullptr, nullptr},
 }};
+
+parancsfd::becsles parancsfd::ketTabla(const operandusok& o, std::size_t sorok,
+                                       std::string_view szo) {
+  return {osszeg(sorok, kNevBajt), nevHossz(o.a.nev, szo, o.b->nev.size())};
+}
 
 const parancsfd::muvelet* parancsfd::muveletKeres(std::string_view kulcsszo) {
   const auto m = std::find_if(kMuveletek.begin(), kMuveletek.end(),

@@ -125,6 +125,9 @@ class parancsfd {
     tablaPtr (*vegrehajt)(parancsfd& p, const operandusok& o);
     bool oszlopokEgyeznek;  // warns where its operands' columns differ
   };
+  // What the result of a union, difference or product takes: `sorok` bytes
+  // for its rows, and a name of its operands' names joined by `szo`.
+  static becsles ketTabla(const operandusok& o, std::size_t sorok, std::string_view szo);
   static const std::array<muvelet, 6> kMuveletek;
   static const muvelet* muveletKeres(std::string_view kulcsszo);
 

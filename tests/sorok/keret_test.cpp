@@ -43,13 +43,19 @@ std::size_t csucs(const beolvasott& b, const keret& k) {
 // Evaluates `parancs` over `tablak`, then with a budget one byte below the
 // memory it took: that must be refused before anything is built, or take
 // no more than the budget (a join keeps the rows it finds only while they
-// fit, and finds them again otherwise).
+// fit, and finds them again otherwise). Every query here builds something
+// but a rename, which shares its operand's rows: a peak of 0 elsewhere
+// means that nothing was measured, and the check would prove nothing.
 void becslesFedi(const std::string& tablak, const std::string& parancs) {
   const beolvasott b(parancs + "\n\n" + tablak);
   // The relations of the file are not the query's to count: hold them first.
   for (const tabla& t : *b.tablak) static_cast<void>(t.adatsorok[0]);
   const std::size_t hasznalt = csucs(b, {});
-  if (hasznalt == 0) return;  // a rename shares its operand's rows
+  if (parancs.starts_with("rename(")) {
+    EXPECT_EQ(hasznalt, 0u) << parancs;
+    return;
+  }
+  ASSERT_GT(hasznalt, 0u) << parancs << ": no memory was measured";
   try {
     const std::size_t szukebben = csucs(b, {hasznalt - 1, "a teszt kerete"});
     EXPECT_LT(szukebben, hasznalt) << parancs << " took more than its budget";
@@ -70,7 +76,7 @@ TEST(MemoriaKeret, EstimatesCoverTheMemoryUsed) {
            "rename(R,T(x,y))",
            "select(R,EQ(a,c))",
            "select(R,NEQ(a,c))",
-           "select(R,LT(b,a))",
+           "select(R,LT(c,a))",
            "select(R,LTE(a,c))",
            "select(R,GT(a,c))",
            "select(R,GTE(a,c))",
