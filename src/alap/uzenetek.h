@@ -5,6 +5,7 @@
 // they do.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace uzenet {
 
 // The command line and its files.
 inline constexpr std::string_view kHasznalat = "Hasznalat: relalg [KAPCSOLOK] BEMENET JELENTES";
+inline constexpr std::string_view kEllenorzesHasznalat =
+    "Hasznalat: relalg --check [KAPCSOLOK] KULCS VALASZ...";
 inline constexpr std::string_view kKevesParameter = "Keves parameter!";
 inline constexpr std::string_view kIsmeretlenKapcsolo = "Ismeretlen kapcsolo: {}";
 inline constexpr std::string_view kHibasErtek = "Hibas ertek: {}";
@@ -77,7 +80,34 @@ inline constexpr std::string_view kErtekszamElter =
     "Az ertekek szama nem egyezik az oszlopok szamaval";
 inline constexpr std::string_view kIdezettVesszo = "Vesszo idezett ertekben: ket ertekre bomlik";
 
+// The check of answers (--check): what the command line says of itself,
+// the verdicts and what they show.
+inline constexpr std::string_view kCsakEllenorzessel = "Csak a --check mellett: {}";
+inline constexpr std::string_view kNemEllenorzessel = "Nem a --check mellett: {}";
+inline constexpr std::string_view kHelyes = "{}: helyes";
+inline constexpr std::string_view kHibas = "{}: hibas";
+inline constexpr std::string_view kHiba = "{}: hiba";
+inline constexpr std::string_view kOsszevetettOszlopok = "Oszlopok: {}";
+inline constexpr std::string_view kHianyzoSor = "Hianyzo sor: {}";
+inline constexpr std::string_view kFeleslegesSor = "Felesleges sor: {}";
+inline constexpr std::string_view kMegTobbSor = "... es meg {} {} sor";
+inline constexpr std::string_view kEllenpelda = "Ellenpelda, {} sorral:";
+inline constexpr std::string_view kKulcsEredmenye = "A kulcs eredmenye rajta:";
+inline constexpr std::string_view kValaszEredmenye = "A valasz eredmenye rajta:";
+inline constexpr std::string_view kOsszegzes = "{} valaszbol {} helyes.";
+inline constexpr std::string_view kMasOszlopszam =
+    "Mas az oszlopok szama: a kulcsban {}, a valaszban {}";
+inline constexpr std::string_view kMasOszlopsorrend = "Mas az oszlopok sorrendje: {}";
+inline constexpr std::string_view kMasOszlopnevek =
+    "Mas oszlopnevek: a kulcsban {}, a valaszban {}";
+inline constexpr std::string_view kMasTipus = "Mas tipus: {} (a kulcsban {}, a valaszban {})";
+inline constexpr std::string_view kTiltottKulcsszo = "Tiltott kulcsszo: {}";
+inline constexpr std::string_view kHianyzoKulcsszo = "Hianyzik a kulcsszo: {}";
+inline constexpr std::string_view kFigyelmeztetessel = "Figyelmeztetes a valaszban (--strict)";
+inline constexpr std::string_view kKorlatElerve =
+    "A kereses elerte a korlatot ({} kiertekeles): az ellenpelda 1-minimalis, de lehet kisebb is";
+
 }  // namespace uzenet
 
-// `minta` with its "{}" replaced by `ertek`.
-std::string kitolt(std::string_view minta, std::string_view ertek);
+// `minta` with its "{}" replaced by `ertekek`, one after the other.
+std::string kitolt(std::string_view minta, std::initializer_list<std::string_view> ertekek);

@@ -4,8 +4,11 @@
 #include <array>
 #include <charconv>
 #include <system_error>
+#include <utility>
 
+#include "alap/szoveg.h"
 #include "alap/uzenetek.h"
+#include "ellenorzes/ellenorzes.h"
 #include "nezetek/nezetek.h"
 
 namespace {
@@ -17,20 +20,88 @@ struct kapcsolo {
   bool kapcsolok::*mezo;
 };
 
-constexpr std::array<kapcsolo, 5> kKapcsolok = {{
+constexpr std::array<kapcsolo, 8> kKapcsolok = {{
     {"-h", "--help", "", &kapcsolok::sugo},
     {"", "--version", "", &kapcsolok::verzio},
     {"", "--strict", "strict", &kapcsolok::szigoru},
     {"-q", "--quiet", "quiet", &kapcsolok::csendes},
     {"-i", "--interactive", "", &kapcsolok::parancssor},
+    {"", "--check", "", &kapcsolok::ellenorzes},
+    {"", "--set", "", &kapcsolok::halmaz},
+    {"", "--json", "", &kapcsolok::json},
 }};
-
-constexpr std::string_view kSorokKapcsolo = "--rows";
 
 // A count of rows: decimal digits only.
 bool sorSzamOlvas(std::string_view szoveg, std::size_t& ertek) {
   const auto [vege, hiba] = std::from_chars(szoveg.data(), szoveg.data() + szoveg.size(), ertek);
   return !szoveg.empty() && hiba == std::errc() && vege == szoveg.data() + szoveg.size();
+}
+
+// A comma-separated list of operator and condition keywords.
+bool kulcsszoListaOlvas(std::string_view szoveg, std::vector<std::string>& ide) {
+  ide.clear();
+  for (const std::string_view szo : darabol(szoveg, ',')) {
+    if (!ismertKulcsszo(szo)) return false;
+    ide.emplace_back(szo);
+  }
+  return true;
+}
+
+// The options that take a value, in the next argument or after "=": each
+// sets its field, or says that it cannot take the value.
+struct ertekesKapcsolo {
+  std::string_view hosszu;
+  bool (*beallit)(kapcsolok& k, std::string_view ertek);
+};
+
+constexpr std::string_view kSorokKapcsolo = "--rows";
+
+constexpr std::array<ertekesKapcsolo, 4> kErtekesKapcsolok = {{
+    {kSorokKapcsolo, [](kapcsolok& k, std::string_view e) { return sorSzamOlvas(e, k.sorok); }},
+    {"--counterexample",
+     [](kapcsolok& k, std::string_view e) {
+       k.ellenpeldaMappa = e;
+       return !e.empty();
+     }},
+    {"--forbid", [](kapcsolok& k, std::string_view e) { return kulcsszoListaOlvas(e, k.tiltott); }},
+    {"--require",
+     [](kapcsolok& k, std::string_view e) { return kulcsszoListaOlvas(e, k.kotelezo); }},
+}};
+
+// The options that only the check takes, and those it does not.
+bool csakEllenorzessel(const kapcsolok& k, std::string& melyik) {
+  for (const auto& [van, nev] :
+       {std::pair{k.halmaz, "--set"}, std::pair{k.json, "--json"},
+        std::pair{!k.ellenpeldaMappa.empty(), "--counterexample"},
+        std::pair{!k.tiltott.empty(), "--forbid"}, std::pair{!k.kotelezo.empty(), "--require"}}) {
+    if (van) {
+      melyik = nev;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string ellentmondas(const kapcsolok& k) {
+  std::string melyik;
+  if (!k.ellenorzes) {
+    return csakEllenorzessel(k, melyik) ? kitolt(uzenet::kCsakEllenorzessel, {melyik}) : "";
+  }
+  if (k.parancssor) return kitolt(uzenet::kNemEllenorzessel, {"--interactive"});
+  for (std::size_t i = 0; i < nezetek().size(); ++i) {
+    if (k.kertNezetek[i]) return kitolt(uzenet::kNemEllenorzessel, {nezetek()[i].kapcsolo});
+  }
+  return "";
+}
+
+// The value option `arg` names, alone or with "=VALUE", or nullptr.
+const ertekesKapcsolo* ertekesKeres(std::string_view arg) {
+  for (const ertekesKapcsolo& e : kErtekesKapcsolok) {
+    if (arg == e.hosszu || (arg.starts_with(e.hosszu) && arg.substr(e.hosszu.size(), 1) == "=")) {
+      return &e;
+    }
+  }
+  return nullptr;
 }
 
 // Sets the flag or view that `arg` names; false when it names none.
@@ -74,7 +145,23 @@ std::string sugo() {
   for (const nezet& n : nezetek()) s += n.sugo;
   s += "  -i, --interactive  a BEMENET tablain a szabvanyos bemenet soraiban allo\n"
        "                     lekerdezeseket ertekeli ki, egyet-egyet; \\? a parancsok\n"
-       "  --                 a kapcsolok vege: ami utana jon, utvonal\n";
+       "  --                 a kapcsolok vege: ami utana jon, utvonal\n"
+       "\n"
+       "Valaszok ellenorzese: relalg --check [KAPCSOLOK] KULCS VALASZ...\n"
+       "A KULCS elso sora a helyes lekerdezes, tablai az adatok; minden VALASZ elso\n"
+       "sora egy lekerdezes, amelynek eredmenyet a kulcseval veti ossze (a - a\n"
+       "szabvanyos bemenet). A kilepesi kod 0, ha minden valasz helyes, 1, ha nem,\n"
+       "2, ha a kulcs vagy a parancssor hibas.\n"
+       "      --check        a valaszok ellenorzese a kulcson\n"
+       "      --set          a sorok halmazkent, nem multihalmazkent\n"
+       "      --json         valaszonkent egy JSON-sor\n"
+       "      --counterexample MAPPA\n"
+       "                     az ellenpeldak a MAPPA-ba, a valaszfajlok neven\n"
+       "      --forbid LISTA a vesszovel elvalasztott kulcsszavak tilosak\n"
+       "      --require LISTA\n"
+       "                     a vesszovel elvalasztott kulcsszavak kotelezok\n"
+       "  A --strict hibasnak veszi a figyelmeztetest ado valaszt, a --quiet\n"
+       "  elhagyja a valaszok figyelmezteteseit.\n";
   return s;
 }
 
@@ -98,16 +185,17 @@ kapcsolok kapcsolokOlvas(int argc, const char* const argv[]) {
       k.utvonalak.emplace_back(arg);
     } else if (arg == "--") {
       vege = true;
-    } else if (arg == kSorokKapcsolo || arg.starts_with("--rows=")) {
-      const bool egyben = arg.starts_with("--rows=");
-      const std::string_view ertek =
-          egyben ? arg.substr(7) : (i + 1 < argc ? std::string_view(argv[++i]) : "");
-      if (!sorSzamOlvas(ertek, k.sorok) && k.hibasErtek.empty()) {
-        k.hibasErtek = "--rows " + std::string(ertek);
+    } else if (const ertekesKapcsolo* e = ertekesKeres(arg)) {
+      const bool egyben = arg.size() > e->hosszu.size();
+      const std::string_view ertek = egyben ? arg.substr(e->hosszu.size() + 1)
+                                            : (i + 1 < argc ? std::string_view(argv[++i]) : "");
+      if (!e->beallit(k, ertek) && k.hibasErtek.empty()) {
+        k.hibasErtek = std::string(e->hosszu) + " " + std::string(ertek);
       }
     } else if (!kapcsol(k, arg) && k.ismeretlen.empty()) {
       k.ismeretlen = arg;
     }
   }
+  k.ellentmondas = ellentmondas(k);
   return k;
 }

@@ -1,4 +1,5 @@
-// The command line: relalg [OPTIONS] INPUT REPORT, or relalg -i INPUT.
+// The command line: relalg [OPTIONS] INPUT REPORT, relalg -i INPUT, or
+// relalg --check [OPTIONS] KEY ANSWER...
 //
 // Options may stand anywhere before "--", which ends them, so that
 // `relalg in.txt --help` asks for help rather than writing a report named
@@ -18,11 +19,20 @@ struct kapcsolok {
   bool szigoru = false;                // --strict: every warning is an error
   bool csendes = false;                // -q, --quiet: no warnings
   bool parancssor = false;             // -i, --interactive: queries from standard input
+  bool ellenorzes = false;             // --check: answers checked against a key
+  bool halmaz = false;                 // --set: the check compares rows as sets
+  bool json = false;                   // --json: the check's verdicts as JSON lines
+  std::string ellenpeldaMappa;         // --counterexample DIR: where they go, if anywhere
+  std::vector<std::string> tiltott;    // --forbid LIST: keywords an answer may not use
+  std::vector<std::string> kotelezo;   // --require LIST: keywords an answer must use
   std::vector<bool> kertNezetek;       // by the views' table: each asked for or not
   std::size_t sorok = 20;              // --rows N: the rows of a relation the steps show, 0 for all
   std::vector<std::string> utvonalak;  // the paths, in order; past the second ignored
   std::string ismeretlen;              // the first unknown option, if any
   std::string hibasErtek;              // the first option with a value it cannot take
+  // The first option that the mode does not take (a view with --check,
+  // --set without it), as its message says it; empty when there is none.
+  std::string ellentmondas;
 
   // True when any view is asked for, so that the evaluation is recorded.
   bool nezettel() const;

@@ -6,10 +6,11 @@
 #include <sstream>
 #include <streambuf>
 
+#include "alap/json.h"
 #include "alap/uzenetek.h"
-#include "feluletek/futas.h"
 #include "feluletek/kapcsolok.h"
 #include "jelentes/jelentes.h"
+#include "kiertekelo/futas.h"
 #include "nezetek/naplo.h"
 #include "nezetek/nezetek.h"
 #include "olvaso/filestringbe.h"
@@ -44,44 +45,6 @@ class blokkokba : public std::streambuf {
  private:
   std::vector<std::string>& ide_;
 };
-
-// Runs of bytes that need no escape are copied whole.
-void jsonSzoveg(std::string& ki, std::string_view szoveg) {
-  static constexpr char kJegyek[] = "0123456789abcdef";
-  const auto kulonleges = [](char c) {
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-  };
-  ki += '"';
-  auto p = szoveg.begin();
-  while (p != szoveg.end()) {
-    const auto vege = std::find_if(p, szoveg.end(), kulonleges);
-    ki.append(p, vege);
-    if (vege == szoveg.end()) break;
-    const auto b = static_cast<unsigned char>(*vege);
-    if (b < 0x20) {
-      ki += "\\u00";
-      ki += kJegyek[b >> 4];
-      ki += kJegyek[b & 15];
-    } else {
-      ki += '\\';
-      ki += *vege;
-    }
-    p = vege + 1;
-  }
-  ki += '"';
-}
-
-template <class T, class F>
-void jsonLista(std::string& ki, const T& elemek, F elem) {
-  ki += '[';
-  bool elso = true;
-  for (const auto& e : elemek) {
-    if (!elso) ki += ',';
-    elso = false;
-    elem(e);
-  }
-  ki += ']';
-}
 
 void mintaJson(std::string& ki, const tabla& t) {
   ki += '[';

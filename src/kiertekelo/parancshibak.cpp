@@ -8,7 +8,7 @@
 
 void tulMely(std::string_view parancs, std::string_view szoveg, std::size_t legfeljebb) {
   throw hiba(uzenet::kTulMely, parancs, szoveg,
-             kitolt(uzenet::kLegfeljebbSzint, std::to_string(legfeljebb)));
+             kitolt(uzenet::kLegfeljebbSzint, {std::to_string(legfeljebb)}));
 }
 
 void ismeretlenNev(std::string_view parancs, std::string_view szoveg, const tablak& t,

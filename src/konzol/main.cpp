@@ -7,8 +7,10 @@
 #include <system_error>
 
 #include "alap/uzenetek.h"
-#include "feluletek/futas.h"
+#include "kiertekelo/futas.h"
 #include "kiertekelo/parancsfd.h"
+#include "konzol/ellenorzo.h"
+#include "konzol/fajlok.h"
 #include "konzol/parancssor.h"
 #include "nezetek/naplo.h"
 #include "nezetek/nezetek.h"
@@ -17,23 +19,6 @@
 #include "rendszer/rendszerkeret.h"
 
 namespace {
-
-// A failed file's message: its fixed first line, then the path and the
-// system's reason.
-void fajlHiba(std::string_view uzenet, const std::string& utvonal, std::error_code ok) {
-  std::cerr << uzenet << '\n' << utvonal;
-  if (ok) std::cerr << ": " << ok.message();
-  std::cerr << std::endl;
-}
-
-bool beolvas(fileStringbe& olvaso, const std::string& utvonal) {
-  errno = 0;
-  const bool siker = utvonal == "-" ? olvaso.beolvas(std::cin) : olvaso.beolvas();
-  if (!siker) {
-    fajlHiba(uzenet::kHibasFajl, utvonal, std::error_code(errno, std::generic_category()));
-  }
-  return siker;
-}
 
 // Evaluates the file's query and writes the report, then the views asked for.
 int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak& bemenet,
@@ -48,7 +33,7 @@ int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak&
   std::cerr << f.elotte << std::flush;
   if (f.eredmeny == nullptr) return 1;
   if (const std::error_code ok = iro.befejez(*f.eredmeny)) {
-    fajlHiba(uzenet::kHibasKimenetiFajl, jelentesUtvonal, ok);
+    std::cerr << fajlHiba(uzenet::kHibasKimenetiFajl, jelentesUtvonal, ok) << std::flush;
     return 1;
   }
   std::cerr << f.utana << std::flush;
@@ -61,7 +46,10 @@ int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak&
 int futtat(const kapcsolok& k) {
   const std::string& bemenetUtvonal = k.utvonalak[0];
   fileStringbe olvaso(bemenetUtvonal);
-  if (!beolvas(olvaso, bemenetUtvonal)) return 1;
+  if (std::string hiba; !fajlOlvas(olvaso, bemenetUtvonal, hiba)) {
+    std::cerr << hiba << std::flush;
+    return 1;
+  }
   std::string parancs;
   const tablak& bemenet = olvaso.atalakit(parancs);
   if (k.parancssor) return parancssorFuttat(k, olvaso, bemenet);
@@ -70,11 +58,15 @@ int futtat(const kapcsolok& k) {
 
 int main(int argc, char* argv[]) {
   const kapcsolok k = kapcsolokOlvas(argc, argv);
-  if (!k.ismeretlen.empty()) {
-    std::cerr << kitolt(uzenet::kIsmeretlenKapcsolo, k.ismeretlen) << '\n'
-              << uzenet::kHasznalat << std::endl;
-    return 1;
-  }
+  // A failed command line ends a check with 2, as diff's does.
+  const int hibas = k.ellenorzes ? 2 : 1;
+  const auto hasznalattal = [&k, hibas](const std::string& uzenet) {
+    std::cerr << uzenet << '\n'
+              << (k.ellenorzes ? uzenet::kEllenorzesHasznalat : uzenet::kHasznalat) << std::endl;
+    return hibas;
+  };
+  if (!k.ismeretlen.empty())
+    return hasznalattal(kitolt(uzenet::kIsmeretlenKapcsolo, {k.ismeretlen}));
   if (k.sugo) {
     std::cout << sugo() << std::flush;
     return 0;
@@ -83,19 +75,15 @@ int main(int argc, char* argv[]) {
     std::cout << "relalg " RELALG_VALTOZAT << std::endl;
     return 0;
   }
-  if (!k.hibasErtek.empty()) {
-    std::cerr << kitolt(uzenet::kHibasErtek, k.hibasErtek) << '\n'
-              << uzenet::kHasznalat << std::endl;
-    return 1;
-  }
+  if (!k.hibasErtek.empty()) return hasznalattal(kitolt(uzenet::kHibasErtek, {k.hibasErtek}));
+  if (!k.ellentmondas.empty()) return hasznalattal(k.ellentmondas);
   if (k.utvonalak.size() < (k.parancssor ? 1 : 2)) {
-    std::cerr << uzenet::kKevesParameter << '\n' << uzenet::kHasznalat << std::endl;
-    return 1;
+    return hasznalattal(std::string(uzenet::kKevesParameter));
   }
   try {
-    return futtat(k);
+    return k.ellenorzes ? ellenorzesFuttat(k) : futtat(k);
   } catch (const std::bad_alloc&) {
     std::cerr << uzenet::kKevesMemoria << std::endl;
   }
-  return 1;
+  return hibas;
 }

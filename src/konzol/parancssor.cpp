@@ -14,8 +14,8 @@
 #endif
 
 #include "alap/uzenetek.h"
-#include "feluletek/futas.h"
 #include "jelentes/jelentes.h"
+#include "kiertekelo/futas.h"
 #include "kiertekelo/parancsfd.h"
 #include "nezetek/naplo.h"
 #include "nezetek/nezetek.h"
@@ -133,7 +133,7 @@ bool parancs(allapot& a, const std::string& sor) {
   } else if (sor == kLista) {
     std::cout << parancsLista() << std::flush;
   } else {
-    std::cerr << kitolt(uzenet::kIsmeretlenParancs, sor) << "\nParancsok: " << parancsSzavak()
+    std::cerr << kitolt(uzenet::kIsmeretlenParancs, {sor}) << "\nParancsok: " << parancsSzavak()
               << "." << std::endl;
   }
   return true;

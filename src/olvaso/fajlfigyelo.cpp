@@ -69,7 +69,7 @@ void maradekEllenoriz(std::string_view maradek, std::size_t sorszam, figyelmezte
     return true;
   });
   if (!elso) return;
-  f.fajlban(kitolt(uzenet::kKetUresSor, std::to_string(utolso - sorszam + 1)), elsoSorszam, *elso,
+  f.fajlban(kitolt(uzenet::kKetUresSor, {std::to_string(utolso - sorszam + 1)}), elsoSorszam, *elso,
             *elso, "A tablak kozott egy ures sor legyen.");
 }
 

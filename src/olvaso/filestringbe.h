@@ -46,6 +46,10 @@ class fileStringbe {
   // REQUIRES: atalakit() was called.
   void figyelmeztet(figyelmeztetesek& f) const;
 
+  // The header line of the i-th relation, as the file has it.
+  // REQUIRES: beolvas() read at least i + 1 relations.
+  std::string_view fejlec(std::size_t i) const { return fejlecSor(blokkok_[i]); }
+
   // A header line is cut by the rules of fejlec.h.
   static tabla tablaAlakit(blokk sorok);
   static std::vector<cimke> cimkeAlakit(std::string_view szoveg);

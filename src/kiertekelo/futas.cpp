@@ -1,4 +1,4 @@
-#include "feluletek/futas.h"
+#include "kiertekelo/futas.h"
 
 namespace {
 

@@ -1,0 +1,132 @@
+#include "konzol/ellenorzo.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <set>
+#include <string>
+#include <system_error>
+
+#include "alap/uzenetek.h"
+#include "ellenorzes/ellenorzes.h"
+#include "ellenorzes/itelet.h"
+#include "konzol/fajlok.h"
+#include "rendszer/rendszerkeret.h"
+
+namespace {
+
+constexpr int kRendben = 0;
+constexpr int kHibasValasz = 1;
+constexpr int kHibasKulcs = 2;
+
+ellenorzesBeallitas beallitasok(const kapcsolok& k) {
+  ellenorzesBeallitas b;
+  b.halmaz = k.halmaz;
+  b.szigoru = k.szigoru;
+  b.csendes = k.csendes;
+  b.tiltott = k.tiltott;
+  b.kotelezo = k.kotelezo;
+  return b;
+}
+
+// The answer's name in its verdict: its path as given, "stdin" for "-".
+std::string valaszNeve(const std::string& utvonal) { return utvonal == "-" ? "stdin" : utvonal; }
+
+// Where the counterexample of `nev` goes: under that name in the folder, a
+// number added to a name that an earlier answer took.
+class ellenpeldaMappa {
+ public:
+  explicit ellenpeldaMappa(std::filesystem::path mappa) : mappa_(std::move(mappa)) {}
+
+  // Writes `szoveg` under the file name of `valasz`. Returns false, with
+  // the message, when it cannot.
+  bool ir(const std::string& valasz, const std::string& szoveg, std::string& hiba) {
+    const std::filesystem::path utvonal =
+        mappa_ / szabadNev(std::filesystem::path(valasz).filename().string());
+    std::error_code ok;
+    std::filesystem::create_directories(mappa_, ok);
+    std::ofstream ki(utvonal, std::ios::binary);
+    if (!ok && ki && (ki << szoveg) && ki.flush()) return true;
+    if (!ok) ok = std::error_code(errno, std::generic_category());
+    hiba = fajlHiba(uzenet::kHibasKimenetiFajl, utvonal.string(), ok);
+    return false;
+  }
+
+ private:
+  std::string szabadNev(const std::string& nev) {
+    std::string jelolt = nev;
+    const std::filesystem::path p(nev);
+    for (int i = 2; !nevek_.insert(jelolt).second; ++i) {
+      jelolt = p.stem().string() + "-" + std::to_string(i) + p.extension().string();
+    }
+    return jelolt;
+  }
+
+  std::filesystem::path mappa_;
+  std::set<std::string> nevek_;
+};
+
+// The verdict on the answer at `utvonal`: a file that cannot be read fails
+// as an answer, with the input's message.
+valaszItelet valaszEllenoriz(const kulcs& kl, const std::string& utvonal,
+                             const ellenorzesBeallitas& b) {
+  fileStringbe olvaso(utvonal);
+  std::string hiba;
+  if (!fajlOlvas(olvaso, utvonal, hiba)) {
+    valaszItelet v;
+    v.itelet = valaszItelet::fajta::hiba;
+    v.fajl = valaszNeve(utvonal);
+    v.uzenet = hiba;
+    return v;
+  }
+  std::string parancs;
+  olvaso.atalakit(parancs);
+  try {
+    return ellenoriz(kl, valaszNeve(utvonal), parancs, b);
+  } catch (const std::bad_alloc&) {
+    valaszItelet v;
+    v.itelet = valaszItelet::fajta::hiba;
+    v.fajl = valaszNeve(utvonal);
+    v.uzenet = std::string(uzenet::kKevesMemoria) + "\n";
+    return v;
+  }
+}
+
+}  // namespace
+
+int ellenorzesFuttat(const kapcsolok& k) {
+  auto olvaso = std::make_unique<fileStringbe>(k.utvonalak[0]);
+  if (std::string hiba; !fajlOlvas(*olvaso, k.utvonalak[0], hiba)) {
+    std::cerr << hiba << std::flush;
+    return kHibasKulcs;
+  }
+  const kulcs kl(std::move(olvaso), legszukebbKeret(rendszerHatarok()));
+  if (!kl.hiba().empty()) {
+    std::cerr << kl.hiba() << std::flush;
+    return kHibasKulcs;
+  }
+  if (!k.csendes) std::cerr << kl.figyelmeztetesek() << std::flush;
+
+  const ellenorzesBeallitas b = beallitasok(k);
+  std::unique_ptr<ellenpeldaMappa> mappa;
+  if (!k.ellenpeldaMappa.empty()) mappa = std::make_unique<ellenpeldaMappa>(k.ellenpeldaMappa);
+  int kilepes = kRendben;
+  std::size_t helyes = 0;
+  for (std::size_t i = 1; i < k.utvonalak.size(); ++i) {
+    const valaszItelet v = valaszEllenoriz(kl, k.utvonalak[i], b);
+    std::cout << (k.json ? iteletJson(v) : iteletSzoveg(v)) << std::flush;
+    if (v.itelet == valaszItelet::fajta::helyes) {
+      ++helyes;
+    } else if (kilepes == kRendben) {
+      kilepes = kHibasValasz;
+    }
+    if (std::string hiba; mappa && v.ellenpelda && !mappa->ir(v.fajl, v.ellenpelda->fajl, hiba)) {
+      std::cerr << hiba << std::flush;
+      kilepes = kHibasKulcs;
+    }
+  }
+  if (!k.json) std::cout << osszegzes(k.utvonalak.size() - 1, helyes) << std::flush;
+  return kilepes;
+}

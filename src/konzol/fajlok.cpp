@@ -1,0 +1,22 @@
+#include "konzol/fajlok.h"
+
+#include <cerrno>
+#include <iostream>
+
+#include "alap/uzenetek.h"
+
+std::string fajlHiba(std::string_view uzenet, const std::string& utvonal, std::error_code ok) {
+  std::string s(uzenet);
+  s += '\n' + utvonal;
+  if (ok) s += ": " + ok.message();
+  return s + '\n';
+}
+
+bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, std::string& hiba) {
+  errno = 0;
+  const bool siker = utvonal == "-" ? olvaso.beolvas(std::cin) : olvaso.beolvas();
+  if (!siker) {
+    hiba = fajlHiba(uzenet::kHibasFajl, utvonal, std::error_code(errno, std::generic_category()));
+  }
+  return siker;
+}

@@ -1,0 +1,17 @@
+// The command line's files: an input read from a path or from standard
+// input ("-"), and the message of a file that failed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "olvaso/filestringbe.h"
+
+// A failed file's message: its fixed first line, then the path and the
+// system's reason, each line ended.
+std::string fajlHiba(std::string_view uzenet, const std::string& utvonal, std::error_code ok);
+
+// Reads `utvonal` with `olvaso`, "-" from standard input. Returns false,
+// with the message in `hiba`, when it cannot be read.
+bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, std::string& hiba);
