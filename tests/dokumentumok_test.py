@@ -22,13 +22,25 @@ def manual():
     return flat(text.replace("`", "").replace("**", ""))
 
 
+def roff_line(line):
+    """A line of the manual page as its words read: a font macro's arguments,
+    which the alternating ones (.BI, .BR, ...) join without a blank."""
+    macro = re.match(r"^\.([A-Z]+) ?", line)
+    if not macro:
+        return line
+    words = re.findall(r'"([^"]*)"|(\S+)', line[macro.end():])
+    words = [quoted or bare for quoted, bare in words]
+    alternating = macro.group(1) in ("BI", "BR", "IB", "IR", "RB", "RI")
+    return ("" if alternating else " ").join(words)
+
+
 def manual_page():
     text = open(f"{source}/doc/relalg.1", encoding="utf-8").read()
-    text = re.sub(r"^\.[A-Z]+ ?", "", text, flags=re.M)
+    text = "\n".join(roff_line(line) for line in text.splitlines())
     for escape, char in ((r"\-", "-"), (r"\(aq", "'"), (r"\(rs", "\\"), (r"\e", "\\")):
         text = text.replace(escape, char)
     text = re.sub(r"\\f[BIRP]", "", text)
-    return flat(text.replace('"', ""))
+    return flat(text)
 
 
 def message_texts():

@@ -84,6 +84,8 @@ inline constexpr std::string_view kIdezettVesszo = "Vesszo idezett ertekben: ket
 // the verdicts and what they show.
 inline constexpr std::string_view kCsakEllenorzessel = "Csak a --check mellett: {}";
 inline constexpr std::string_view kNemEllenorzessel = "Nem a --check mellett: {}";
+inline constexpr std::string_view kEgyszerStdin =
+    "A - csak egyszer allhat: a szabvanyos bemenet egyszer olvashato";
 inline constexpr std::string_view kHelyes = "{}: helyes";
 inline constexpr std::string_view kHibas = "{}: hibas";
 inline constexpr std::string_view kHiba = "{}: hiba";

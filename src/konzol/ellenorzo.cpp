@@ -1,5 +1,6 @@
 #include "konzol/ellenorzo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -97,6 +98,10 @@ valaszItelet valaszEllenoriz(const kulcs& kl, const std::string& utvonal,
 }  // namespace
 
 int ellenorzesFuttat(const kapcsolok& k) {
+  if (std::count(k.utvonalak.begin(), k.utvonalak.end(), "-") > 1) {
+    std::cerr << uzenet::kEgyszerStdin << '\n' << uzenet::kEllenorzesHasznalat << std::endl;
+    return kHibasKulcs;
+  }
   auto olvaso = std::make_unique<fileStringbe>(k.utvonalak[0]);
   if (std::string hiba; !fajlOlvas(*olvaso, k.utvonalak[0], hiba)) {
     std::cerr << hiba << std::flush;
