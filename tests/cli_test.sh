@@ -225,10 +225,19 @@ printf 'kept\n' >"$work/appended.txt"
 cat - "$work/want.txt" <<<kept | cmp -s - "$work/appended.txt" ||
   fail "a report to /dev/stdout did not append to the file standard output was"
 
-# The input given as its own report: read whole first, then replaced.
+# The input given as its own report, by any path: refused before anything
+# is written, for the report would replace the input. Standard input and
+# output are the same file only where both are a file.
 cp "$work/in.txt" "$work/self.txt"
-expect 0 "" "$work/self.txt" "$work/self.txt"
-cmp -s "$work/want.txt" "$work/self.txt" || fail "input as its own report differs"
+ln -s self.txt "$work/self-link.txt"
+for report in "$work/self.txt" "$work/self-link.txt" "$work/../$(basename "$work")/self.txt"; do
+  expect 1 "Hibas kimeneti fajl!
+$report: ugyanaz a fajl, mint a bemenet ($work/self.txt), felulirna" "$work/self.txt" "$report"
+done
+expect 1 "Hibas kimeneti fajl!
+$work/self.txt: ugyanaz a fajl, mint a bemenet (-), felulirna" - "$work/self.txt" <"$work/self.txt"
+cmp -s "$work/in.txt" "$work/self.txt" || fail "the input given as its report was changed"
+[ "$(ls -a "$work" | grep -c relalg-)" -eq 0 ] || fail "a refused report left a file"
 
 # The report goes out in large blocks, not one system call per line.
 if strace -o /dev/null true 2>/dev/null; then

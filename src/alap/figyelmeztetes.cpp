@@ -6,7 +6,7 @@ void figyelmeztetesek::parancsban(std::string_view mondat, std::string_view para
                                   std::string_view resz, std::string_view tovabbi) {
   std::string fejlec(kSzo);
   fejlec.append(mondat).append(":");
-  if (!resz.empty()) fejlec.append(" ").append(resz);
+  if (!resz.empty()) fejlec.append(" ").append(megnevez(resz));
   hozzaad(megjelolve(fejlec, "", parancs, resz, tovabbi),
           {1, static_cast<std::size_t>(resz.data() - parancs.data()), resz.size()});
 }

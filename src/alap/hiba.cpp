@@ -11,6 +11,13 @@ namespace {
 // Bytes that continue a UTF-8 character take no column of their own.
 bool folytatoBajt(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+// The columns the character at `i` takes: none for a byte that continues
+// one, nor for the byte order mark (U+FEFF), which no terminal shows.
+std::size_t oszlopai(std::string_view s, std::size_t i) {
+  if (folytatoBajt(s[i])) return 0;
+  return s.substr(i, 3) == "\xEF\xBB\xBF" ? 0 : 1;
+}
+
 // Blanks under the query up to `eleje`, then a caret under every character
 // of the next `hossz` bytes (one caret at least). Tabs are kept so that the
 // carets line up under a tab-indented query.
@@ -19,14 +26,13 @@ std::string kalapSor(std::string_view parancs, std::size_t eleje, std::size_t ho
   for (std::size_t i = 0; i < eleje; ++i) {
     if (parancs[i] == '\t') {
       sor += '\t';
-    } else if (!folytatoBajt(parancs[i])) {
+    } else if (oszlopai(parancs, i) > 0) {
       sor += ' ';
     }
   }
-  const std::string_view resz = parancs.substr(eleje, hossz);
-  const auto karakterek =
-      std::count_if(resz.begin(), resz.end(), [](char c) { return !folytatoBajt(c); });
-  sor.append(std::max<std::size_t>(1, static_cast<std::size_t>(karakterek)), '^');
+  std::size_t karakterek = 0;
+  for (std::size_t i = eleje; i < eleje + hossz; ++i) karakterek += oszlopai(parancs, i);
+  sor.append(std::max<std::size_t>(1, karakterek), '^');
   return sor;
 }
 
@@ -63,28 +69,101 @@ std::string lathato(std::string_view nev) {
   return szelenSzokoz(nev) ? "'" + std::string(nev) + "'" : std::string(nev);
 }
 
+// The most characters a message shows of a line on either side of the
+// piece it points at, and of the piece itself; what is left out is marked.
+constexpr std::size_t kLathato = 100;
+constexpr std::string_view kKihagyva = "...";
+
+// Where the text is `n` characters after, or before, byte `i` (or its end).
+std::size_t karakterekElore(std::string_view s, std::size_t i, std::size_t n) {
+  for (; i < s.size(); ++i) {
+    if (!folytatoBajt(s[i]) && n-- == 0) break;
+  }
+  return i;
+}
+std::size_t karakterekHatra(std::string_view s, std::size_t i, std::size_t n) {
+  while (i > 0 && n > 0) {
+    --i;
+    if (!folytatoBajt(s[i])) --n;
+  }
+  return i;
+}
+
+std::string hexa(unsigned ertek, int jegyek) {
+  static constexpr char kJegyek[] = "0123456789ABCDEF";
+  std::string s;
+  for (int i = jegyek - 1; i >= 0; --i) s += kJegyek[(ertek >> (4 * i)) & 15];
+  return s;
+}
+
+// The name of a piece that is blanks only, or one character no one sees.
+std::optional<std::string> lathatatlanNeve(std::string_view resz) {
+  if (!resz.empty() && resz.find_first_not_of(' ') == std::string_view::npos) {
+    const std::string hany = resz.size() == 1 ? "" : std::to_string(resz.size()) + " ";
+    return "'" + std::string(resz) + "' (" + hany + "szokoz)";
+  }
+  if (resz.size() == 1) {
+    const auto c = static_cast<unsigned char>(resz[0]);
+    if (c == '\t') return "tabulator (0x09)";
+    if (c < 0x20 || c == 0x7F) return "vezerlo karakter (0x" + hexa(c, 2) + ")";
+    if (c >= 0x80) return "bajt 0x" + hexa(c, 2);
+    return std::nullopt;
+  }
+  // Characters of more bytes that show nothing: no-break and zero-width
+  // spaces, joiners, the byte order mark.
+  static constexpr std::pair<std::string_view, std::string_view> kNevek[] = {
+      {"\xC2\xA0", "nem tordelo szokoz (U+00A0)"},
+      {"\xE2\x80\x8B", "nulla szelessegu szokoz (U+200B)"},
+      {"\xE2\x80\x8C", "lathatatlan karakter (U+200C)"},
+      {"\xE2\x80\x8D", "lathatatlan karakter (U+200D)"},
+      {"\xE2\x81\xA0", "lathatatlan karakter (U+2060)"},
+      {"\xEF\xBB\xBF", "BOM (U+FEFF)"},
+  };
+  for (const auto& [bajtok, nev] : kNevek) {
+    if (resz == bajtok) return std::string(nev);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string megjelolve(std::string_view fejlec, std::string_view elotag, std::string_view szoveg,
                        std::string_view resz, std::string_view tovabbi) {
+  // A long line is shown around its piece only, and a long piece by its start.
   const auto eleje = static_cast<std::size_t>(resz.data() - szoveg.data());
+  const std::size_t vege = eleje + resz.size();
+  const std::size_t reszVege = std::min(vege, karakterekElore(szoveg, eleje, kLathato));
+  const std::size_t bal = karakterekHatra(szoveg, eleje, kLathato);
+  const std::size_t jobb = reszVege < vege ? reszVege : karakterekElore(szoveg, vege, kLathato);
   std::string sor(elotag);
-  sor.append(szoveg);
+  if (bal > 0) sor.append(kKihagyva);
+  const std::size_t hol = sor.size() + eleje - bal;
+  sor.append(szoveg.substr(bal, jobb - bal));
+  if (jobb < szoveg.size()) sor.append(kKihagyva);
   std::string uzenet(fejlec);
   uzenet.append("\n").append(sor).append("\n");
-  uzenet.append(kalapSor(sor, elotag.size() + eleje, resz.size())).append("\n");
+  uzenet.append(kalapSor(sor, hol, reszVege - eleje)).append("\n");
   if (!tovabbi.empty()) uzenet.append(tovabbi).append("\n");
   return uzenet;
 }
 
+std::string megnevez(std::string_view resz) {
+  if (const std::optional<std::string> nev = lathatatlanNeve(resz)) return *nev;
+  const std::size_t vege = karakterekElore(resz, 0, kLathato);
+  std::string s(resz.substr(0, vege));
+  if (vege < resz.size()) s.append(kKihagyva);
+  return s;
+}
 hiba::hiba(std::string_view mondat, std::string_view parancs, std::string_view resz,
            std::string_view tovabbi) {
   std::string fejlec(mondat);
   fejlec += ':';
-  if (!resz.empty()) fejlec.append(" ").append(resz);
+  if (!resz.empty()) fejlec.append(" ").append(megnevez(resz));
   szoveg_ = megjelolve(fejlec, "", parancs, resz, tovabbi);
   hol_ = {1, static_cast<std::size_t>(resz.data() - parancs.data()), resz.size()};
 }
+
+void hiba::hozzatesz(std::string_view sor) { szoveg_.append(sor).append("\n"); }
 
 std::size_t szerkesztesiTavolsag(std::string_view a, std::string_view b, std::size_t korlat) {
   if (a.size() > b.size()) std::swap(a, b);

@@ -32,6 +32,8 @@ class hiba : public std::exception {
   const std::string& uzenet() const noexcept { return szoveg_; }
   const char* what() const noexcept override { return szoveg_.c_str(); }
   const jeloles& hol() const noexcept { return hol_; }
+  // Adds one more line to the message.
+  void hozzatesz(std::string_view sor);
 
  private:
   std::string szoveg_;
@@ -40,10 +42,17 @@ class hiba : public std::exception {
 
 // `fejlec` on a line, then `elotag` and `szoveg` on the next, then a caret
 // line under `resz` (a view into `szoveg`), then `tovabbi` when not empty:
-// every line ended by a line feed. Errors and warnings point so.
+// every line ended by a line feed. Errors and warnings point so. Of a long
+// line only 100 characters on either side of the piece are shown, and of a
+// long piece its first 100; "..." marks where the line was cut.
 std::string megjelolve(std::string_view fejlec, std::string_view elotag, std::string_view szoveg,
                        std::string_view resz, std::string_view tovabbi);
 
+// A piece as a message's first line names it: its first 100 characters,
+// and "..." where it goes on. A piece of blanks, or one character that no
+// one would see, is named: "' ' (szokoz)", "tabulator (0x09)",
+// "nem tordelo szokoz (U+00A0)".
+std::string megnevez(std::string_view resz);
 // Levenshtein distance of `a` and `b`, or `korlat` + 1 where it is larger.
 std::size_t szerkesztesiTavolsag(std::string_view a, std::string_view b, std::size_t korlat);
 

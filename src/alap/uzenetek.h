@@ -22,6 +22,7 @@ inline constexpr std::string_view kIsmeretlenParancs = "Ismeretlen parancs: {}";
 inline constexpr std::string_view kHibasFajl = "Hibas fajl!";
 inline constexpr std::string_view kHibasKimenetiFajl = "Hibas kimeneti fajl!";
 inline constexpr std::string_view kKevesMemoria = "Keves a memoria!";
+inline constexpr std::string_view kBemenetIs = "ugyanaz a fajl, mint a bemenet ({}), felulirna";
 
 // Errors in the query: the text, ":" and the piece they point at.
 inline constexpr std::string_view kIsmeretlenTabla = "Ismeretlen tabla";
@@ -43,6 +44,12 @@ inline constexpr std::string_view kNincsOszlop = "A tablanak nincs oszlopa.";
 inline constexpr std::string_view kErreGondolt = "Erre gondolt";
 inline constexpr std::string_view kLegfeljebbSzint = "Legfeljebb {} szint lehet egymasba agyazva.";
 inline constexpr std::string_view kNemSzamolhato = "nem szamolhato ki";
+inline constexpr std::string_view kAllando =
+    "A feltetelek ket oszlopot hasonlitanak ossze, allandot nem. Allandoval igy: a fajlba "
+    "egy K(k {}) tabla, egyetlen sora {}, es a feltetel select(product(R,K),{}).";
+inline constexpr std::string_view kBom =
+    "A fajl UTF-8 BOM-mal kezdodik (EF BB BF): a lekerdezes elso nevehez tartozik. "
+    "Mentse a fajlt BOM nelkul.";
 
 // Warnings in the query, after "Figyelem: ".
 inline constexpr std::string_view kKihagyottOszlop = "Ismeretlen oszlop, kimarad";
@@ -51,16 +58,26 @@ inline constexpr std::string_view kHianyzoUjNev = "Hianyzo uj nev";
 inline constexpr std::string_view kHianyzoOszloplistaUjNevUtan =
     "Hianyzo oszloplista az uj nev utan";
 inline constexpr std::string_view kEgyOperandus = "Csak egy operandus, ez lesz mindketto";
+inline constexpr std::string_view kKevesOperandus = "Keves operandus";
+inline constexpr std::string_view kTulSokOperandus = "Tul sok operandus";
+inline constexpr std::string_view kOperandusSzam = "{}: {} operandust var, itt {} van.";
+inline constexpr std::string_view kOperandusLegalabb =
+    "{}: legalabb {} operandust var, itt {} van.";
 inline constexpr std::string_view kOszlopszamElter = "Az operandusok oszlopszama elter";
 inline constexpr std::string_view kOszlopnevekElternek = "Az operandusok oszlopnevei elternek";
 inline constexpr std::string_view kHivasVege =
     "A hivas vegen nem ) all, az utolso karakter kimarad";
+inline constexpr std::string_view kZarojelAzUtolsohoz =
+    "Igy a ) az utolso operandushoz tartozik: {}";
 inline constexpr std::string_view kNincsBezarva = "Nincs bezarva ez a zarojel";
 inline constexpr std::string_view kFeleslegesZarojel = "Felesleges bezaro zarojel";
 inline constexpr std::string_view kKevesOszlopnev = "Keves oszlopnev, a tobbi oszlop neve marad";
 inline constexpr std::string_view kSzokozNevSzelen = "Szokoz a nev szelen";
 inline constexpr std::string_view kUresOszlopnev = "Ures oszlopnev";
 inline constexpr std::string_view kTobbOszlopNeve = "Tobb oszlop neve ez, az elso szamit";
+inline constexpr std::string_view kSzovegkent = "Szovegkent hasonlit, nem szamkent";
+inline constexpr std::string_view kSzovegkentPar =
+    "Az int oszlopokat is. Elso ilyen par: szovegkent {}, szamkent {}.";
 
 // Warnings in the input file, after "Figyelem: ".
 inline constexpr std::string_view kMasodikSor = "A 2. sor nem ures, kimarad";
@@ -68,6 +85,8 @@ inline constexpr std::string_view kKetUresSor = "Ket ures sor vege a beolvasasna
 inline constexpr std::string_view kNincsNyitoZarojel = "A fejlecben nincs nyito zarojel";
 inline constexpr std::string_view kUresTablanev = "Ures tablanev";
 inline constexpr std::string_view kSzokozTablanevSzelen = "Szokoz a tablanev szelen";
+inline constexpr std::string_view kKetszeresNev = "Ketszer megadott tablanev, az elso szamit";
+inline constexpr std::string_view kElsoNev = "Az elso a {}. sorban all.";
 inline constexpr std::string_view kFejlecVege =
     "A fejlec vegen nem ) all, az utolso karakter kimarad";
 inline constexpr std::string_view kVesszoUtanNemSzokoz =
@@ -79,6 +98,8 @@ inline constexpr std::string_view kSzokozOszlopSzelen = "Szokoz az oszlopnev vag
 inline constexpr std::string_view kErtekszamElter =
     "Az ertekek szama nem egyezik az oszlopok szamaval";
 inline constexpr std::string_view kIdezettVesszo = "Vesszo idezett ertekben: ket ertekre bomlik";
+inline constexpr std::string_view kSzokozVesszoUtan =
+    "Szokoz a vesszo utan: az ertek resze, azzal kezdodik";
 
 // The check of answers (--check): what the command line says of itself,
 // the verdicts and what they show.

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "alap/hiba.h"
 #include "alap/szoveg.h"
 #include "alap/uzenetek.h"
 #include "jelentes/jelentes.h"
@@ -12,6 +13,9 @@
 #include "sorok/sormuveletek.h"
 
 namespace {
+
+// UTF-8's byte order mark, which some editors write at a file's start.
+constexpr std::string_view kBomBajtok = "\xEF\xBB\xBF";
 
 parancsfd::tablaPtr uj(tabla t) { return std::make_shared<const tabla>(std::move(t)); }
 
@@ -72,18 +76,18 @@ bool gte(std::string_view a, std::string_view b) { return !szovegElobb(a, b); }
 // where they are held: by an operator that reads them by number, or at the
 // end when the result is kept in memory.
 const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
-    {"union", 2, true, uzenet::kEgyOperandus, "union(R,S)", false,
+    {"union", 2, 2, false, true, uzenet::kEgyOperandus, "union(R,S)", false,
      [](const operandusok& o) { return ketTabla(o, unionMeret(o.a, *o.b), kUnioSzo); },
      [](parancsfd&, const operandusok& o) { return uj(union_v(o.a, *o.b)); }, true},
-    {"minus", 2, true, uzenet::kEgyOperandus, "minus(R,S)", false,
+    {"minus", 2, 2, false, true, uzenet::kEgyOperandus, "minus(R,S)", false,
      [](const operandusok& o) { return ketTabla(o, kulonbsegMeret(o.a, *o.b), kKulonbsegSzo); },
      [](parancsfd&, const operandusok& o) { return uj(minus_v(o.a, *o.b)); }, true},
     // The rows are made as they are read: only the factors' rows are held.
-    {"product", 2, false, uzenet::kEgyOperandus, "product(R,S)", false,
+    {"product", 2, 2, false, false, uzenet::kEgyOperandus, "product(R,S)", false,
      [](const operandusok& o) { return ketTabla(o, szorzatMeret(o.a, *o.b), kSzorzatSzo); },
      [](parancsfd&, const operandusok& o) { return uj(product_v(o.a, *o.b)); }, false},
     // The rows are made as they are read.
-    {"project", 1, false, uzenet::kHianyzoOszloplista, "project(R,a,b)", true,
+    {"project", 1, 2, true, false, uzenet::kHianyzoOszloplista, "project(R,a,b)", true,
      [](const operandusok& o) -> becsles {
        const auto oszlopok =
            static_cast<std::size_t>(std::count(o.masodik.begin(), o.masodik.end(), ',')) + 1;
@@ -92,7 +96,7 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
      },
      [](parancsfd& p, const operandusok& o) { return uj(p.project_v(o.a, o.masodik)); }, false},
     // The rows are shared: only the name and the columns are new.
-    {"rename", 1, false, uzenet::kHianyzoUjNev, "rename(R,S(a,b))", true,
+    {"rename", 1, 2, false, false, uzenet::kHianyzoUjNev, "rename(R,S(a,b))", true,
      [](const operandusok& o) -> becsles {
        return {osszeg(szorzat(o.a.cimkek.size(), kCimkeBajt), kNevBajt + o.masodik.size()),
                o.masodik.size()};
@@ -100,7 +104,7 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
      [](parancsfd& p, const operandusok& o) { return uj(p.rename_v(o.a, o.masodik)); }, false},
     // Each condition counts what it builds (see select_v).
     // Without a comma the condition is unknown, an error of its own.
-    {"select", 1, false, "", "select(R,EQ(a,b))", false,
+    {"select", 1, 2, false, false, "", "select(R,EQ(a,b))", false,
      [](const operandusok&) -> becsles {
        return {0, 0};
      },
@@ -164,7 +168,17 @@ parancsfd::parancsfd(const tablak& t, std::string parancs, keret k, std::optiona
 
 parancsfd::tablaPtr parancsfd::start() {
   figyelo_.zarojelEllenoriz();
-  tablaPtr eredmeny = pdarabolo(parancs_);
+  tablaPtr eredmeny;
+  try {
+    eredmeny = pdarabolo(parancs_);
+  } catch (hiba& h) {
+    // A file saved with a byte order mark starts its query with it, so that
+    // its first keyword or name is none the learner wrote.
+    if (parancs_.starts_with(kBomBajtok) && h.hol().eleje < kBomBajtok.size()) {
+      h.hozzatesz(uzenet::kBom);
+    }
+    throw;
+  }
   // The record is whole: what the views evaluate later is not part of it.
   naplo_.reset();
   eredmenyFoglal(*eredmeny);
@@ -180,6 +194,21 @@ void parancsfd::eredmenyFoglal(const tabla& eredmeny) {
 }
 
 std::ptrdiff_t parancsfd::hzjelvpos(std::string_view szoveg) { return elsoVesszo(szoveg); }
+
+parancsFigyelo::kapottOperandusok parancsfd::operandusokSzamol(const hivas& h, std::size_t vart,
+                                                               bool legalabb) const {
+  parancsFigyelo::kapottOperandusok k;
+  if (h.belso.empty()) return k;
+  std::string_view maradek = h.belso;
+  for (k.db = 1;; ++k.db) {
+    if (k.db == vart + 1) k.tobblet = maradek;
+    if (legalabb && k.db > vart) break;
+    const std::ptrdiff_t vesszo = vesszok_.elsoVesszo(maradek);
+    if (vesszo < 0) break;
+    maradek.remove_prefix(static_cast<std::size_t>(vesszo) + 1);
+  }
+  return k;
+}
 
 // Evaluates without recursion, so that nesting is bounded by kMaxMelyseg and
 // not by the stack: a piece waits on the stack until its operands are done.
@@ -201,7 +230,10 @@ parancsfd::tablaPtr parancsfd::pdarabolo(std::string_view gyoker) {
     const hivas h = vag(f.szoveg);
     const muvelet* m = muveletKeres(h.kulcsszo);
     if (m != nullptr) {
-      figyelo_.hivasEllenoriz(f.szoveg, h, m->vesszoNelkul, m->alak, m->operandusSzam == 2);
+      figyelo_.hivasEllenoriz(f.szoveg, h,
+                              {m->kulcsszo, m->vartOperandus, m->legalabb, m->vesszoNelkul, m->alak,
+                               m->operandusSzam == 2},
+                              operandusokSzamol(h, m->vartOperandus, m->legalabb));
     }
     const std::size_t operandusok = m == nullptr ? 0 : m->operandusSzam;
     // The second operand goes under the first, so the first is done first.
@@ -397,7 +429,8 @@ parancsfd::kivalasztasPtr parancsfd::select_kif_ert(const tabla& r, std::string_
     const hivas h = feltetelVag(f.szoveg);
     const feltetelLeiras* l = feltetelKeres(f.negalt ? NOT(h.kulcsszo) : h.kulcsszo);
     if (l == nullptr) ismeretlenFeltetel(parancs_, f.szoveg, feltetelKulcsszavak());
-    figyelo_.hivasVegEllenoriz(f.szoveg);
+    figyelo_.hivasVegEllenoriz(f.szoveg, h.masodik);
+    feltetelOperandusai(h, *l);
     kivalasztasPtr eredmeny;
     if (l->kot != nullptr) {
       const std::size_t elotte = verem.size();
@@ -419,6 +452,7 @@ parancsfd::kivalasztasPtr parancsfd::select_kif_ert(const tabla& r, std::string_
       keret_.foglal(parancs_, f.szoveg, 0, l->hasonlitasNev(r.nev, h.elso, h.masodik).size());
       eredmeny = (this->*l->hasonlit)(h.elso, h.masodik, r);
       eredmeny->helye(f.szoveg);
+      szamokSzovegkent(f.szoveg, h, r);
       // A comparison inside a negation was evaluated as its opposite: what
       // it selects itself is made for the record, from the same columns.
       if (naplo_) {
@@ -443,6 +477,33 @@ parancsfd::kivalasztasPtr parancsfd::select_kif_ert(const tabla& r, std::string_
   return kesz.at({kulcs(feltetel), false});
 }
 
+// LT, LTE, GT and GTE compare text, also in columns typed "int": where
+// the two orders differ, the learner most likely did not mean it.
+void parancsfd::szamokSzovegkent(std::string_view szoveg, const hivas& h, const tabla& r) {
+  static constexpr std::string_view kRendezok[] = {"LT", "LTE", "GT", "GTE"};
+  if (std::find(std::begin(kRendezok), std::end(kRendezok), h.kulcsszo) == std::end(kRendezok)) {
+    return;
+  }
+  const std::ptrdiff_t x = hanyadik_cimke(h.elso, r.cimkek);
+  const std::ptrdiff_t y = hanyadik_cimke(h.masodik, r.cimkek);
+  if (x < 0 || y < 0) return;
+  const auto ux = static_cast<std::size_t>(x);
+  const auto uy = static_cast<std::size_t>(y);
+  if (r.cimkek[ux].tipus == "int" && r.cimkek[uy].tipus == "int") {
+    figyelo_.szovegkentHasonlit(szoveg, r, ux, uy);
+  }
+}
+
+// A comparison and a connective take two operands, a negation one.
+void parancsfd::feltetelOperandusai(const hivas& h, const feltetelLeiras& l) {
+  const bool tagadas = l.hasonlit == nullptr && l.kot == nullptr;
+  const std::size_t vart = tagadas ? 1 : 2;
+  const std::string alak =
+      tagadas ? "NOT(EQ(a,b))" : std::string(h.kulcsszo) + (l.kot ? "(EQ(a,b),LT(c,d))" : "(a,b)");
+  figyelo_.operandusSzamEllenoriz(h, {h.kulcsszo, vart, false, "", alak, false},
+                                  operandusokSzamol(h, vart));
+}
+
 std::string_view parancsfd::NOT(std::string_view kulcsszo) {
   const feltetelLeiras* l = feltetelKeres(kulcsszo);
   return l == nullptr ? kulcsszo : l->ellentet;  // not a condition: stays unknown
@@ -453,7 +514,7 @@ std::string_view parancsfd::NOT(std::string_view kulcsszo) {
 parancsfd::kivalasztasPtr parancsfd::alapHasonlitas(std::string_view kulcsszo, std::string_view x,
                                                     std::string_view y, const tabla& r) {
   const feltetelLeiras& l = *feltetelKeres(kulcsszo);
-  const std::vector<oszlopHely> helyek = ketOszlop(x, y, r);
+  const std::vector<oszlopHely> helyek = ketOszlop(kulcsszo, x, y, r);
   const auto ha = static_cast<std::size_t>(helyek[0].hely);
   const auto hb = static_cast<std::size_t>(helyek[1].hely);
   if (const auto rovid = alakja(r).elsoRovid(std::max(ha, hb))) {
@@ -504,7 +565,8 @@ parancsfd::kivalasztasPtr parancsfd::OR(const kivalasztasPtr& r1, const kivalasz
 }
 
 // The columns a comparison compares: the first two that x,y names.
-std::vector<parancsfd::oszlopHely> parancsfd::ketOszlop(std::string_view x, std::string_view y,
+std::vector<parancsfd::oszlopHely> parancsfd::ketOszlop(std::string_view kulcsszo,
+                                                        std::string_view x, std::string_view y,
                                                         const tabla& r) {
   std::vector<oszlopHely> helyek = parlist_keszit(x, r);
   const std::vector<oszlopHely> masodik = parlist_keszit(y, r);
@@ -512,7 +574,15 @@ std::vector<parancsfd::oszlopHely> parancsfd::ketOszlop(std::string_view x, std:
   if (helyek.size() >= 2) return helyek;
   for (const std::string_view lista : {x, y}) {
     for (const std::string_view nev : darabol(lista, ',')) {
-      if (hanyadik_cimke(nev, r.cimkek) < 0) ismeretlenOszlop(parancs_, nev, r);
+      if (hanyadik_cimke(nev, r.cimkek) >= 0) continue;
+      // A constant where a column is expected: the usual way to compare
+      // with one is a one-row relation in a product.
+      std::string allandoval;
+      if (allandonakLatszik(nev)) {
+        allandoval = std::string(kulcsszo) + "(" +
+                     (lista == x ? "k," + std::string(y) : std::string(x) + ",k") + ")";
+      }
+      ismeretlenOszlop(parancs_, nev, r, allandoval);
     }
   }
   ismeretlenOszlop(parancs_, y, r);  // not reached: fewer than two found means one was unknown

@@ -116,6 +116,8 @@ class parancsfd {
   struct muvelet {
     std::string_view kulcsszo;
     std::size_t operandusSzam;  // relations it takes: 1 or 2
+    std::size_t vartOperandus;  // operands of its call
+    bool legalabb;              // or more: its second operand is a column list
     bool sorszerint;            // reads its operands' rows by number, so holds them
     // What a call without a comma most likely lacks, and the call's form.
     std::string_view vesszoNelkul;
@@ -159,6 +161,10 @@ class parancsfd {
     return szetvag(darab, [this](std::string_view belso) { return vesszok_.elsoVesszo(belso); });
   }
 
+  // The operands of the call `h`, which takes `vart`: counted up to one
+  // more than that where `legalabb` allows more.
+  parancsFigyelo::kapottOperandusok operandusokSzamol(const hivas& h, std::size_t vart,
+                                                      bool legalabb = false) const;
   tablaPtr pdarabolo(std::string_view gyoker);
   tablaPtr lepes(std::string_view szoveg, const hivas& h, std::size_t melyseg);
   // Counts what the result of the whole query takes where it goes.
@@ -180,8 +186,14 @@ class parancsfd {
   // comparison `kulcsszo`, under its name.
   kivalasztasPtr alapHasonlitas(std::string_view kulcsszo, std::string_view x, std::string_view y,
                                 const tabla& r);
-  std::vector<oszlopHely> ketOszlop(std::string_view x, std::string_view y, const tabla& r);
+  // The columns x and y of the comparison `kulcsszo` name.
+  std::vector<oszlopHely> ketOszlop(std::string_view kulcsszo, std::string_view x,
+                                    std::string_view y, const tabla& r);
   hivas feltetelVag(std::string_view feltetel) const;
+  // Warns of an ordering comparison of two int columns that orders text.
+  void szamokSzovegkent(std::string_view szoveg, const hivas& h, const tabla& r);
+  // Warns of a condition given another number of operands than it takes.
+  void feltetelOperandusai(const hivas& h, const feltetelLeiras& l);
   // The shape of r's rows, worked out once for a select.
   const szorzatAlak& alakja(const tabla& r);
 

@@ -7,6 +7,23 @@
 #include "alap/hiba.h"
 #include "alap/szoveg.h"
 #include "alap/uzenetek.h"
+#include "sorok/adatsor.h"
+
+namespace {
+
+// "<", "=" or ">": how `a` stands to `b`.
+template <class T>
+std::string_view viszony(const T& a, const T& b) {
+  return a < b ? "<" : b < a ? ">" : "=";
+}
+
+// "union: 2 operandust var, itt 1 van."
+std::string operandusokSzama(const parancsFigyelo::hivasAlak& a, std::size_t kapott) {
+  return kitolt(a.legalabb ? uzenet::kOperandusLegalabb : uzenet::kOperandusSzam,
+                {a.kulcsszo, std::to_string(a.operandusok), std::to_string(kapott)});
+}
+
+}  // namespace
 
 void parancsFigyelo::mond(std::string_view mondat, std::string_view resz,
                           std::string_view tovabbi) {
@@ -33,22 +50,36 @@ void parancsFigyelo::zarojelEllenoriz() {
   }
 }
 
-void parancsFigyelo::hivasEllenoriz(std::string_view szoveg, const hivas& h,
-                                    std::string_view vesszoNelkul, std::string_view alak,
-                                    bool ketOperandus) {
-  hivasVegEllenoriz(szoveg);
-  if (!h.vesszo && !vesszoNelkul.empty()) {
-    mond(vesszoNelkul, h.elso, "Alak: " + std::string(alak) + ".");
+void parancsFigyelo::hivasEllenoriz(std::string_view szoveg, const hivas& h, const hivasAlak& a,
+                                    const kapottOperandusok& k) {
+  hivasVegEllenoriz(szoveg, h.masodik);
+  if (!h.vesszo && !a.vesszoNelkul.empty()) {
+    mond(a.vesszoNelkul, h.elso, operandusokSzama(a, k.db) + " Alak: " + std::string(a.alak) + ".");
+  } else {
+    operandusSzamEllenoriz(h, a, k);
   }
   nevSzelEllenoriz(h.elso);
-  if (ketOperandus) nevSzelEllenoriz(h.masodik);
+  if (a.ketTabla) nevSzelEllenoriz(h.masodik);
+}
+
+void parancsFigyelo::operandusSzamEllenoriz(const hivas& h, const hivasAlak& a,
+                                            const kapottOperandusok& k) {
+  if (k.db == a.operandusok || (a.legalabb && k.db > a.operandusok)) return;
+  const std::string tovabbi = operandusokSzama(a, k.db) + " Alak: " + std::string(a.alak) + ".";
+  if (k.db < a.operandusok) {
+    mond(uzenet::kKevesOperandus, h.belso, tovabbi);
+  } else {
+    mond(uzenet::kTulSokOperandus, k.tobblet, tovabbi);
+  }
 }
 
 // A call loses its last character whatever it is: anything but ")" there
-// was most likely meant to stay.
-void parancsFigyelo::hivasVegEllenoriz(std::string_view szoveg) {
-  if (!szoveg.empty() && szoveg.back() != ')')
-    mond(uzenet::kHivasVege, szoveg.substr(szoveg.size() - 1));
+// was most likely meant to stay. Where it stands after the call's ")", that
+// ")" is kept in the last operand, which then names nothing the learner meant.
+void parancsFigyelo::hivasVegEllenoriz(std::string_view szoveg, std::string_view utolso) {
+  if (szoveg.empty() || szoveg.back() == ')') return;
+  mond(uzenet::kHivasVege, szoveg.substr(szoveg.size() - 1),
+       utolso.ends_with(')') ? kitolt(uzenet::kZarojelAzUtolsohoz, {megnevez(utolso)}) : "");
 }
 
 void parancsFigyelo::nevSzelEllenoriz(std::string_view nev) {
@@ -91,10 +122,28 @@ void parancsFigyelo::atnevezesEllenoriz(std::string_view szoveg, std::string_vie
     mond(uzenet::kHianyzoOszloplistaUjNevUtan, szoveg, "Alak: rename(R,S(a,b)).");
     return;
   }
-  hivasVegEllenoriz(szoveg);
+  hivasVegEllenoriz(szoveg, nevek.empty() ? ujNev : nevek.back());
   for (const std::string_view nev : nevek) nevSzelEllenoriz(nev);
   if (nevek.size() < a.cimkek.size()) {
     mond(uzenet::kKevesOszlopnev, szoveg,
          nevLista("Oszlopok", oszlopnevek(a), uzenet::kNincsOszlop));
   }
+}
+
+void parancsFigyelo::szovegkentHasonlit(std::string_view szoveg, const tabla& r, std::size_t x,
+                                        std::size_t y) {
+  std::string par;
+  r.adatsorok.bejarElso(kSzamPar, [&](adatsor sor) {
+    if (!par.empty()) return;
+    const ertekPar e = ketErtek(sor, x, y);
+    if (!e.vanA || !e.vanB) return;
+    const std::string_view szovegkent = viszony(e.a, e.b);
+    const std::string_view szamkent = viszony(szamOlvas(e.a), szamOlvas(e.b));
+    if (szovegkent == szamkent) return;
+    const std::string a(e.a);
+    const std::string b(e.b);
+    par = kitolt(uzenet::kSzovegkentPar, {a + " " + std::string(szovegkent) + " " + b,
+                                          a + " " + std::string(szamkent) + " " + b});
+  });
+  if (!par.empty()) mond(uzenet::kSzovegkent, szoveg, par);
 }

@@ -20,14 +20,29 @@ class parancsFigyelo {
 
   // Parentheses that do not pair up in the whole query.
   void zarojelEllenoriz();
-  // An operator call `szoveg`, cut into `h`: `vesszoNelkul` says what one
-  // without a comma most likely lacks (nothing when that is an error of its
-  // own), `alak` is the call's form, and `ketOperandus` whether its second
-  // operand is a relation too.
-  void hivasEllenoriz(std::string_view szoveg, const hivas& h, std::string_view vesszoNelkul,
-                      std::string_view alak, bool ketOperandus);
-  // A call (operator, condition, rename text) that does not end in ")".
-  void hivasVegEllenoriz(std::string_view szoveg);
+  // What a call is checked against.
+  struct hivasAlak {
+    std::string_view kulcsszo;
+    std::size_t operandusok;        // it takes
+    bool legalabb = false;          // or more: a column list
+    std::string_view vesszoNelkul;  // what one without a comma most likely lacks, if it says
+    std::string_view alak;          // its form: "union(R,S)"
+    bool ketTabla = false;          // its second operand is a relation too
+  };
+  // The operands a call was given: how many, and the text of those beyond
+  // the number it takes.
+  struct kapottOperandusok {
+    std::size_t db = 0;
+    std::string_view tobblet;
+  };
+  // An operator call `szoveg`, cut into `h`.
+  void hivasEllenoriz(std::string_view szoveg, const hivas& h, const hivasAlak& a,
+                      const kapottOperandusok& k);
+  // A call given another number of operands than it takes.
+  void operandusSzamEllenoriz(const hivas& h, const hivasAlak& a, const kapottOperandusok& k);
+  // A call (operator, condition, rename text) that does not end in ")",
+  // whose last operand or name is `utolso`.
+  void hivasVegEllenoriz(std::string_view szoveg, std::string_view utolso);
   // A name with a blank at its edge.
   void nevSzelEllenoriz(std::string_view nev);
   // `nev` found the column at `hely` of `a`: an empty name, or one that
@@ -42,6 +57,13 @@ class parancsFigyelo {
   // column names `nevek`.
   void atnevezesEllenoriz(std::string_view szoveg, std::string_view ujNev,
                           const std::vector<std::string_view>& nevek, const tabla& a);
+
+  // The ordering comparison `szoveg` of the columns at `x` and `y` of `r`,
+  // both typed "int", which compares text all the same: the first pair of
+  // values in r's order that orders otherwise as text than as numbers, if
+  // one lies among its first kSzamPar rows.
+  void szovegkentHasonlit(std::string_view szoveg, const tabla& r, std::size_t x, std::size_t y);
+  static constexpr std::size_t kSzamPar = 100000;
 
   // The warnings found so far.
   const figyelmeztetesek& lista() const { return f_; }

@@ -32,9 +32,22 @@ void ismeretlenFeltetel(std::string_view parancs, std::string_view feltetel,
              feltetel, jeloltSor("Feltetelek", kulcsszavak, hivasVag(feltetel).kulcsszo, ""));
 }
 
-void ismeretlenOszlop(std::string_view parancs, std::string_view nev, const tabla& r) {
+void ismeretlenOszlop(std::string_view parancs, std::string_view nev, const tabla& r,
+                      std::string_view allandoval) {
+  std::string tovabbi = jeloltSor("Oszlopok", oszlopnevek(r), nev, uzenet::kNincsOszlop);
+  if (!allandoval.empty()) {
+    const bool szam = nev.front() != '\'' && nev.front() != '"';
+    tovabbi += "\n" + kitolt(uzenet::kAllando, {szam ? "int" : "str", nev, allandoval});
+  }
   throw hiba(nev.empty() ? uzenet::kHianyzoOszlopnev : uzenet::kIsmeretlenOszlop, parancs, nev,
-             jeloltSor("Oszlopok", oszlopnevek(r), nev, uzenet::kNincsOszlop));
+             tovabbi);
+}
+
+bool allandonakLatszik(std::string_view nev) {
+  if (nev.empty()) return false;
+  if (nev.front() == '\'' || nev.front() == '"') return true;
+  if (nev.front() == '-' || nev.front() == '+') nev.remove_prefix(1);
+  return !nev.empty() && nev.front() >= '0' && nev.front() <= '9';
 }
 
 void rovidAdatsor(std::string_view parancs, std::string_view nev, const tabla& r,

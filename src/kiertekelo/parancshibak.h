@@ -26,8 +26,13 @@
 // `feltetel` is none of the conditions whose keywords are `kulcsszavak`.
 [[noreturn]] void ismeretlenFeltetel(std::string_view parancs, std::string_view feltetel,
                                      const std::vector<std::string_view>& kulcsszavak);
-// A comparison names `nev`, which is no column of `r`.
-[[noreturn]] void ismeretlenOszlop(std::string_view parancs, std::string_view nev, const tabla& r);
+// A comparison names `nev`, which is no column of `r`. Where `nev` is a
+// constant (see allandonakLatszik), `allandoval` is the comparison that
+// would compare with it, a column k of a one-row relation K in its place.
+[[noreturn]] void ismeretlenOszlop(std::string_view parancs, std::string_view nev, const tabla& r,
+                                   std::string_view allandoval = {});
+// True when a name looks like a constant: a number or a quoted text.
+bool allandonakLatszik(std::string_view nev);
 // Row `sorszam` (from 0) of `r` holds only `ertekek` values, none in column `nev`.
 [[noreturn]] void rovidAdatsor(std::string_view parancs, std::string_view nev, const tabla& r,
                                std::size_t sorszam, std::size_t ertekek);

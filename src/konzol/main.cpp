@@ -17,6 +17,7 @@
 #include "olvaso/filestringbe.h"
 #include "rendszer/jelentesfajl.h"
 #include "rendszer/rendszerkeret.h"
+#include "rendszer/utvonalak.h"
 
 namespace {
 
@@ -24,6 +25,14 @@ namespace {
 int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak& bemenet,
                    const std::string& parancs) {
   const std::string& jelentesUtvonal = k.utvonalak[1];
+  // The input is read whole before the report is written: a report that
+  // replaced it would lose it.
+  if (ugyanazAFajl(k.utvonalak[0], jelentesUtvonal)) {
+    std::cerr << uzenet::kHibasKimenetiFajl << '\n'
+              << jelentesUtvonal << ": " << kitolt(uzenet::kBemenetIs, {k.utvonalak[0]})
+              << std::endl;
+    return 1;
+  }
   parancsfd kiertekelo(bemenet, parancs, legszukebbKeret(rendszerHatarok()),
                        kiirasKerete(jelentesUtvonal));
   naplo n;

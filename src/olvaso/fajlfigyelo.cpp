@@ -88,26 +88,56 @@ void fejlecEllenoriz(std::string_view fejlec, std::size_t sorszam, figyelmeztete
   oszlopListaEllenoriz(fejlec, oszlopListaSzoveg(fejlec), sorszam, f);
 }
 
+void ketszeresNevEllenoriz(std::string_view fejlec, std::size_t sorszam, std::size_t elsoSorszam,
+                           figyelmeztetesek& f) {
+  f.fajlban(uzenet::kKetszeresNev, sorszam, fejlec, fejlecNev(fejlec),
+            kitolt(uzenet::kElsoNev, {std::to_string(elsoSorszam)}));
+}
+
 namespace {
+
+// The first blank right after a comma of `sor`, but one inside a quoted
+// value that a comma cut, which is warned of as that.
+std::optional<std::string_view> szokozVesszoUtan(std::string_view sor, std::string_view idezett) {
+  for (std::size_t i = sor.find(", "); i != std::string_view::npos; i = sor.find(", ", i + 1)) {
+    const char* const hol = sor.data() + i;
+    if (hol >= idezett.data() && hol < idezett.data() + idezett.size()) continue;
+    return sor.substr(i + 1, 1);
+  }
+  return std::nullopt;
+}
+
+void jegyez(adatsorVizsgalat::elofordulas& e, std::string_view sor, std::string_view resz,
+            std::size_t ertekek) {
+  if (e.db++ == 0) e = {sor, resz, ertekek, 1};
+}
+
+// One data line, of `vesszok` commas, with a quote, and a blank after a
+// comma, where soronkentVesszok says so.
+void sorVizsgal(adatsorVizsgalat& v, std::size_t oszlopok, std::string_view sor,
+                std::size_t vesszok, bool idezojel, bool szokoz) {
+  const std::size_t ertekek = vesszok + 1;
+  ++v.sorok;
+  v.legkevesebb = std::min(v.legkevesebb, ertekek);
+  v.legtobb = std::max(v.legtobb, ertekek);
+  if (ertekek != oszlopok) jegyez(v.elteroHossz, sor, sor, ertekek);
+  const std::optional<std::string_view> idezett =
+      idezojel ? idezettVesszo(sor) : std::optional<std::string_view>();
+  if (idezett) jegyez(v.vesszosErtek, sor, *idezett, ertekek);
+  if (!szokoz) return;
+  const std::string_view kizart = idezett ? *idezett : std::string_view();
+  if (const auto hol = szokozVesszoUtan(sor, kizart))
+    jegyez(v.szokozVesszoUtan, sor, *hol, ertekek);
+}
 
 adatsorVizsgalat egySzalon(std::string_view sorok, std::size_t oszlopok) {
   adatsorVizsgalat v;
   if (sorok.empty()) return v;
   v.legkevesebb = std::numeric_limits<std::size_t>::max();
-  const auto jegyez = [](adatsorVizsgalat::elofordulas& e, std::string_view sor,
-                         std::string_view resz, std::size_t ertekek) {
-    if (e.db++ == 0) e = {sor, resz, ertekek, 1};
-  };
-  soronkentVesszok(sorok, [&](std::string_view sor, std::size_t vesszok, bool idezojel) {
-    const std::size_t ertekek = vesszok + 1;
-    ++v.sorok;
-    v.legkevesebb = std::min(v.legkevesebb, ertekek);
-    v.legtobb = std::max(v.legtobb, ertekek);
-    if (ertekek != oszlopok) jegyez(v.elteroHossz, sor, sor, ertekek);
-    if (idezojel) {
-      if (const auto resz = idezettVesszo(sor)) jegyez(v.vesszosErtek, sor, *resz, ertekek);
-    }
-  });
+  soronkentVesszok(sorok,
+                   [&](std::string_view sor, std::size_t vesszok, bool idezojel, bool szokoz) {
+                     sorVizsgal(v, oszlopok, sor, vesszok, idezojel, szokoz);
+                   });
   return v;
 }
 
@@ -117,7 +147,8 @@ adatsorVizsgalat egyesit(adatsorVizsgalat a, const adatsorVizsgalat& b) {
   a.sorok += b.sorok;
   a.legkevesebb = std::min(a.legkevesebb, b.legkevesebb);
   a.legtobb = std::max(a.legtobb, b.legtobb);
-  for (const auto tag : {&adatsorVizsgalat::elteroHossz, &adatsorVizsgalat::vesszosErtek}) {
+  for (const auto tag : {&adatsorVizsgalat::elteroHossz, &adatsorVizsgalat::vesszosErtek,
+                         &adatsorVizsgalat::szokozVesszoUtan}) {
     if ((a.*tag).db == 0) {
       a.*tag = b.*tag;
     } else {
@@ -154,6 +185,10 @@ void adatsorokEllenoriz(const adatsorVizsgalat& v, std::string_view sorok, std::
     f.fajlban(uzenet::kErtekszamElter, sorszama(e.sor), e.sor, e.resz,
               tabla + ", " + std::to_string(oszlopok) + " oszlop, ebben a sorban " +
                   std::to_string(e.ertekek) + " ertek; " + std::to_string(e.db) + " ilyen sor.");
+  }
+  if (const auto& e = v.szokozVesszoUtan; e.db > 0) {
+    f.fajlban(uzenet::kSzokozVesszoUtan, sorszama(e.sor), e.sor, e.resz,
+              tabla + "; " + std::to_string(e.db) + " ilyen sor.");
   }
   if (const auto& e = v.vesszosErtek; e.db > 0) {
     f.fajlban(uzenet::kIdezettVesszo, sorszama(e.sor), e.sor, e.resz,

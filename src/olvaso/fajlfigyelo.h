@@ -19,6 +19,11 @@ void maradekEllenoriz(std::string_view maradek, std::size_t sorszam, figyelmezte
 // A header line, line `sorszam`: name(column type, column type).
 void fejlecEllenoriz(std::string_view fejlec, std::size_t sorszam, figyelmeztetesek& f);
 
+// A header, line `sorszam`, whose relation's name an earlier header on
+// line `elsoSorszam` gave: a query finds the first only.
+void ketszeresNevEllenoriz(std::string_view fejlec, std::size_t sorszam, std::size_t elsoSorszam,
+                           figyelmeztetesek& f);
+
 // What one walk over the data lines of a relation finds: how many rows
 // there are and how many values they hold, which the reader keeps, and the
 // first row of each likely mistake with how many rows make it.
@@ -30,10 +35,11 @@ struct adatsorVizsgalat {
     std::size_t db = 0;       // rows like it
   };
   std::size_t sorok = 0;
-  std::size_t legkevesebb = 0;  // the fewest values a row holds (0 without rows)
-  std::size_t legtobb = 0;      // the most
-  elofordulas elteroHossz;      // a row whose value count is not the header's
-  elofordulas vesszosErtek;     // a row where a comma cuts a quoted value
+  std::size_t legkevesebb = 0;   // the fewest values a row holds (0 without rows)
+  std::size_t legtobb = 0;       // the most
+  elofordulas elteroHossz;       // a row whose value count is not the header's
+  elofordulas vesszosErtek;      // a row where a comma cuts a quoted value
+  elofordulas szokozVesszoUtan;  // a row where a value starts with a blank after a comma
 };
 
 // The data lines of a relation with `oszlopok` columns, one after another.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -97,12 +98,16 @@ void fileStringbe::figyelmeztet(figyelmeztetesek& f) const {
   masodikSorEllenoriz(masodik_, f);
   std::size_t sorszam = 2;  // of the line `hol` lies on
   const char* hol = masodik_.data() + masodik_.size();
+  std::map<std::string_view, std::size_t> nevek;  // the line of each name's first header
   for (std::size_t i = 0; i < blokkok_.size(); ++i) {
     const blokk b = blokkok_[i];
     // Between blocks lie only line feeds (and the carriage returns before them).
     sorszam += jelSzam<'\n'>({hol, static_cast<std::size_t>(b.data() - hol)});
     const std::string_view fejlec = fejlecSor(b);
     fejlecEllenoriz(fejlec, sorszam, f);
+    if (const auto [elso, uj] = nevek.emplace(fejlecNev(fejlec), sorszam); !uj) {
+      ketszeresNevEllenoriz(fejlec, sorszam, elso->second, f);
+    }
     adatsorokEllenoriz(vizsgalatok_[i], sorokSzovege(b), sorszam + 1, tablak_[i].cimkek.size(),
                        fejlecNev(fejlec), f);
     sorszam += vizsgalatok_[i].sorok;  // the block's last line

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +18,7 @@
 
 #include "jelentes/jelentes.h"
 #include "rendszer/rendszerkeret.h"
+#include "rendszer/utvonalak.h"
 
 namespace {
 
@@ -27,23 +27,6 @@ namespace fs = std::filesystem;
 // What the last failed call of the system left in errno; a write that
 // failed without saying why is an input/output error.
 std::error_code rendszerHiba() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
-
-// The descriptor a path stands for: "-" and /dev/stdout for standard
-// output, /dev/stderr, /dev/fd/N and /proc/self/fd/N. Opening such a path
-// anew would make a second file offset, and the report would overwrite
-// what the caller writes to the same file before or after it.
-std::optional<int> leiroUtvonal(std::string_view utvonal) {
-  if (utvonal == "-" || utvonal == "/dev/stdout") return 1;
-  if (utvonal == "/dev/stderr") return 2;
-  for (const std::string_view elotag : {"/dev/fd/", "/proc/self/fd/"}) {
-    if (!utvonal.starts_with(elotag)) continue;
-    const std::string_view szam = utvonal.substr(elotag.size());
-    int leiro = -1;
-    const auto [vege, hiba] = std::from_chars(szam.data(), szam.data() + szam.size(), leiro);
-    if (hiba == std::errc() && vege == szam.data() + szam.size() && leiro >= 0) return leiro;
-  }
-  return std::nullopt;
-}
 
 std::error_code leirora(int leiro, const std::string& parancs, const tablak& bemenet,
                         const tabla& eredmeny) {

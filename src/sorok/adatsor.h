@@ -194,10 +194,11 @@ inline bool utanaKovetkezik(std::string_view a, std::string_view b) {
 // commas join the pieces.
 std::size_t sorLegfeljebb(adatsor sor);
 
-// Calls f(sor, vesszok, idezojel) for every line of `szoveg`, as soronkent
-// cuts them: the line, how many commas it holds (its values are one more),
-// and whether it holds a quote. One walk, eight bytes at a time, for the
-// checks of a relation's lines as they are read.
+// Calls f(sor, vesszok, idezojel, szokoz) for every line of `szoveg`, as
+// soronkent cuts them: the line, how many commas it holds (its values are
+// one more), whether it holds a quote, and whether a blank follows one of
+// its commas (a value then starts with it). One walk, eight bytes at a time,
+// for the checks of a relation's lines as they are read.
 template <class F>
 void soronkentVesszok(std::string_view szoveg, F f) {
   const char* p = szoveg.data();
@@ -205,30 +206,42 @@ void soronkentVesszok(std::string_view szoveg, F f) {
   const char* sor = p;
   std::size_t vesszok = 0;
   bool idezojel = false;
+  bool szokoz = false;
   const auto lezar = [&](const char* sorveg) {
     std::string_view s(sor, static_cast<std::size_t>(sorveg - sor));
     if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
-    f(s, vesszok, idezojel);
+    f(s, vesszok, idezojel, szokoz);
     vesszok = 0;
     idezojel = false;
+    szokoz = false;
     sor = sorveg + 1;
   };
   if constexpr (std::endian::native == std::endian::little) {
+    bool vesszoVolt = false;  // the word before ended in a comma
     for (; vege - p >= 8; p += 8) {
       const std::uint64_t szo = szoOlvas(p);
       std::uint64_t sorvegek = jelMaszk(szo, '\n');
       std::uint64_t vesszoJelek = jelMaszk(szo, ',');
       std::uint64_t idezoJelek = jelMaszk(szo, '\'');
+      const std::uint64_t szokozJelek = jelMaszk(szo, ' ');
+      // A blank right after a comma, marked at the comma, or at the blank
+      // where the comma ended the word before.
+      std::uint64_t utanaSzokoz = vesszoJelek & (szokozJelek >> 8);
+      if (vesszoVolt) utanaSzokoz |= szokozJelek & 0x80;
+      vesszoVolt = (vesszoJelek >> 63) != 0;
       for (; sorvegek != 0; sorvegek &= sorvegek - 1) {
         const std::uint64_t elotte = (sorvegek & (~sorvegek + 1)) - 1;  // bytes before it
         vesszok += jelekSzama(vesszoJelek & elotte);
         idezojel = idezojel || (idezoJelek & elotte) != 0;
+        szokoz = szokoz || (utanaSzokoz & elotte) != 0;
         lezar(p + std::countr_zero(sorvegek) / 8);
         vesszoJelek &= ~elotte;
         idezoJelek &= ~elotte;
+        utanaSzokoz &= ~elotte;
       }
       vesszok += jelekSzama(vesszoJelek);
       idezojel = idezojel || idezoJelek != 0;
+      szokoz = szokoz || utanaSzokoz != 0;
     }
   }
   for (; p != vege; ++p) {
@@ -237,6 +250,7 @@ void soronkentVesszok(std::string_view szoveg, F f) {
     } else {
       vesszok += *p == ',' ? 1 : 0;
       idezojel = idezojel || *p == '\'';
+      szokoz = szokoz || (*p == ' ' && p != sor && p[-1] == ',');
     }
   }
   lezar(vege);
