@@ -123,6 +123,19 @@ if [ -z "${SANITIZED:-}" ]; then
     exit $failed
   ) || failed=1
   [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a refused result changed the report"
+  # An input that would take more than the budget is refused as it is read,
+  # endless or not: the reader holds at most the budget.
+  for input in /dev/zero -; do
+    (
+      ulimit -v 300000
+      "$relalg" "$input" "$work/old.txt" </dev/zero 2>"$work/stderr"
+      [ $? -eq 1 ] || fail "$input over the budget did not fail"
+      [ "$(head -n 1 "$work/stderr")" = "Tul nagy bemenet: $input" ] ||
+        fail "$input over the budget: '$(head -n 1 "$work/stderr")'"
+      exit $failed
+    ) || failed=1
+  done
+  [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a refused input changed the report"
 fi
 
 # The report is written beside itself and renamed into place: an existing
@@ -176,7 +189,9 @@ printf 'Q\n\nR(a int)\n1\n' >"$work/unknown.txt"
   seq 1 2000 | sed 's/.*/0/'
 } >"$work/slow.txt"
 # (A script's background job ignores SIGINT, so TERM and HUP stand for it.)
-for signal in TERM HUP; do
+# Even KILL, which no program can catch, leaves nothing: the new file has
+# no name until it is complete.
+for signal in TERM HUP KILL; do
   "$relalg" "$work/slow.txt" "$work/old.txt" &
   sleep 1
   kill -s $signal $!

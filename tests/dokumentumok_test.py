@@ -4,7 +4,7 @@
 Every option that `relalg --help` lists, and every fixed text of a message
 or warning (src/alap/uzenetek.h), must stand in both the user's guide
 (doc/manual.md) and the manual page (doc/relalg.1), so that neither falls
-behind the program. "{}" in a text stands for any word.
+behind the program. "{}" in a text stands for any words.
 """
 import re
 import subprocess
@@ -45,7 +45,9 @@ def manual_page():
 
 def message_texts():
     header = open(f"{source}/src/alap/uzenetek.h", encoding="utf-8").read()
-    return re.findall(r'std::string_view k\w+ =\s*"((?:[^"\\]|\\.)*)";', header)
+    # A text may be written as several literals one after another.
+    texts = re.findall(r'std::string_view k\w+ =\s*((?:"(?:[^"\\]|\\.)*"\s*)+);', header)
+    return ["".join(re.findall(r'"((?:[^"\\]|\\.)*)"', text)) for text in texts]
 
 
 def help_options():
@@ -65,7 +67,7 @@ if len(texts) < 40 or len(options) < 10:
     sys.exit(1)
 failed = False
 for text in texts:
-    pattern = re.escape(text).replace(r"\{\}", r"\S+").replace(r"\ ", " ")
+    pattern = re.escape(text).replace(r"\{\}", r".+?").replace(r"\ ", " ")
     for name, document in documents.items():
         if not re.search(pattern, document):
             print(f"FAIL: {name} does not name the message '{text}'")

@@ -5,7 +5,9 @@
 # report (then the run must succeed, and its standard error must be what the
 # .warn file beside EXPECTED holds, or empty) or, when it ends in .err, the
 # exact standard error (then the run must exit 1 and leave the old report as
-# it was). Prints a diff on any difference.
+# it was). Standard output must be what the .stdout file beside INPUT
+# holds, or empty; a Graphviz graph in it must be one that dot draws.
+# Prints a diff on any difference.
 set -u
 relalg=$1 input=$2 expected=$3
 work=$(mktemp -d)
@@ -20,7 +22,17 @@ status=$?
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-[ -s "$work/stdout" ] && fail "wrote to standard output"
+if [ -f "${input%.in}.stdout" ]; then
+  diff -u --label expected --label stdout "${input%.in}.stdout" "$work/stdout" ||
+    fail "standard output differs"
+  if grep -q '^digraph' "$work/stdout"; then
+    sed -n '/^digraph/,$p' "$work/stdout" | dot -Tsvg >/dev/null 2>"$work/dot.err" ||
+      fail "dot cannot draw the graph"
+    [ -s "$work/dot.err" ] && fail "dot warns: $(cat "$work/dot.err")"
+  fi
+else
+  [ -s "$work/stdout" ] && fail "wrote to standard output"
+fi
 if [[ $expected == *.err ]]; then
   [ $status -eq 1 ] || fail "exit status $status, expected 1"
   diff -u --label expected --label stderr "$expected" "$work/stderr" || fail "standard error differs"

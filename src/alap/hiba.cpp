@@ -74,21 +74,6 @@ std::string lathato(std::string_view nev) {
 constexpr std::size_t kLathato = 100;
 constexpr std::string_view kKihagyva = "...";
 
-// Where the text is `n` characters after, or before, byte `i` (or its end).
-std::size_t karakterekElore(std::string_view s, std::size_t i, std::size_t n) {
-  for (; i < s.size(); ++i) {
-    if (!folytatoBajt(s[i]) && n-- == 0) break;
-  }
-  return i;
-}
-std::size_t karakterekHatra(std::string_view s, std::size_t i, std::size_t n) {
-  while (i > 0 && n > 0) {
-    --i;
-    if (!folytatoBajt(s[i])) --n;
-  }
-  return i;
-}
-
 std::string hexa(unsigned ertek, int jegyek) {
   static constexpr char kJegyek[] = "0123456789ABCDEF";
   std::string s;

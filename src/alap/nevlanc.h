@@ -36,6 +36,11 @@ class nevLanc {
 
   // The whole name. REQUIRES: it fits in memory (see size()).
   std::string szoveg() const;
+  // The name, or where it is longer than `legfeljebb` bytes its first and
+  // last kRovidResz characters with " [...] " between them (see szoveg.h):
+  // a view of a deep query shows so many names that whole they would take
+  // gigabytes. A name made of others keeps its start and end for this.
+  std::string roviditve(std::size_t legfeljebb) const;
 
   friend bool operator==(const nevLanc& a, std::string_view b);
   friend bool operator==(const nevLanc& a, const std::string& b) {
@@ -50,7 +55,12 @@ class nevLanc {
     std::string szoveg;           // a piece of text, when there are no parts
     std::vector<nevLanc> reszek;  // otherwise the parts, in order
     std::size_t hossz = 0;
+    std::string eleje, vege;  // of the parts: the first and last bytes, kVeg of each
   };
+  static constexpr std::size_t kVeg = 4 * 100;  // room for 100 characters of four bytes
+  // The first and last bytes of the name, at most kVeg of each.
+  std::string_view elejeBajtok() const;
+  std::string_view vegeBajtok() const;
 
   std::shared_ptr<const csomopont> cs_;
 };

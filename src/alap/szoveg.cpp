@@ -12,6 +12,34 @@ std::vector<std::string_view> darabol(std::string_view szoveg, char elvalaszto) 
   return darabok;
 }
 
+namespace {
+
+bool folytato(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::size_t karakterekElore(std::string_view s, std::size_t i, std::size_t n) {
+  for (; i < s.size(); ++i) {
+    if (!folytato(s[i]) && n-- == 0) break;
+  }
+  return i;
+}
+
+std::size_t karakterekHatra(std::string_view s, std::size_t i, std::size_t n) {
+  while (i > 0 && n > 0) {
+    --i;
+    if (!folytato(s[i])) --n;
+  }
+  return i;
+}
+
+std::string roviditve(std::string_view s, std::size_t legfeljebb) {
+  if (karakterekElore(s, 0, legfeljebb) == s.size()) return std::string(s);
+  const std::size_t eleje = karakterekElore(s, 0, kRovidResz);
+  const std::size_t vege = karakterekHatra(s, s.size(), kRovidResz);
+  return std::string(s.substr(0, eleje)).append(kRovidJel).append(s.substr(vege));
+}
+
 std::string_view atfogo(std::string_view elso, std::string_view utolso) {
   return {elso.data(), static_cast<std::size_t>(utolso.data() + utolso.size() - elso.data())};
 }

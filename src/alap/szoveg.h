@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -126,6 +127,17 @@ std::size_t uresSor(std::string_view szoveg, std::size_t sor);
 // True when the text starts or ends with a blank: a space, a tab or a
 // carriage return, which no one sees in a name.
 bool szelenSzokoz(std::string_view szoveg);
+
+// Where the text is `n` characters of UTF-8 after, or before, byte `i` (or
+// its end): bytes that continue a character are not counted.
+std::size_t karakterekElore(std::string_view s, std::size_t i, std::size_t n);
+std::size_t karakterekHatra(std::string_view s, std::size_t i, std::size_t n);
+
+// A text of more than `legfeljebb` characters as its first and last
+// kRovidResz characters with " [...] " between them; a shorter one as it is.
+inline constexpr std::size_t kRovidResz = 100;
+inline constexpr std::string_view kRovidJel = " [...] ";
+std::string roviditve(std::string_view s, std::size_t legfeljebb);
 
 // The text from the start of `elso` to the end of `utolso`, both views into one text.
 std::string_view atfogo(std::string_view elso, std::string_view utolso);

@@ -37,6 +37,7 @@ inline constexpr std::string_view kRovidAdatsor = "Rovid adatsor";
 inline constexpr std::string_view kTulSokOszlopnev = "Tul sok oszlopnev";
 inline constexpr std::string_view kTulMely = "Tul mely kifejezes";
 inline constexpr std::string_view kTulNagy = "Tul nagy eredmeny";
+inline constexpr std::string_view kTulNagyBemenet = "Tul nagy bemenet: {}";
 
 // The lines that follow an error or a warning where they help.
 inline constexpr std::string_view kNincsTabla = "A fajlban nincs tabla.";
@@ -44,6 +45,8 @@ inline constexpr std::string_view kNincsOszlop = "A tablanak nincs oszlopa.";
 inline constexpr std::string_view kErreGondolt = "Erre gondolt";
 inline constexpr std::string_view kLegfeljebbSzint = "Legfeljebb {} szint lehet egymasba agyazva.";
 inline constexpr std::string_view kNemSzamolhato = "nem szamolhato ki";
+inline constexpr std::string_view kNemErtekelt = "nem ertekelt";
+inline constexpr std::string_view kHibaItt = "HIBA: ";
 inline constexpr std::string_view kAllando =
     "A feltetelek ket oszlopot hasonlitanak ossze, allandot nem. Allandoval igy: a fajlba "
     "egy K(k {}) tabla, egyetlen sora {}, es a feltetel select(product(R,K),{}).";

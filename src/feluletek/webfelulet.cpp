@@ -118,8 +118,8 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
       blokkokba puffer(jelentes);
       std::ostream ki(&puffer);
       jelentesKiir(parancs, tablak, *f.eredmeny, ki);
-      nezetekKiir(n, k.kertNezetek, {k.sorok}, nezetek);
     }
+    nezetekKiir(n, k.kertNezetek, {k.sorok}, nezetek);
   } catch (const std::bad_alloc&) {
     f = {};
     f.elotte = std::string(uzenet::kKevesMemoria) + "\n";

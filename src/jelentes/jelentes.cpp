@@ -258,16 +258,24 @@ void tabla_kiir(const tabla& t, kimenet& ki) { blokkKiir(t, ki, nullptr); }
 
 void fejlecKiir(const tabla& t, kimenet& ki) { fejlecIr(t, ki); }
 
-void tablaReszKiir(const tabla& t, kimenet& ki, std::size_t legfeljebb) {
+void tablaReszKiir(const tabla& t, kimenet& ki, std::size_t legfeljebb, std::size_t nevLegfeljebb) {
   const std::size_t sorok = t.adatsorok.size();
-  if (legfeljebb == 0 || sorok <= legfeljebb) {
+  if (t.nev.size() <= nevLegfeljebb && (legfeljebb == 0 || sorok <= legfeljebb)) {
     tabla_kiir(t, ki);
     return;
   }
-  fejlecKiir(t, ki);
+  if (t.nev.size() <= nevLegfeljebb) {
+    fejlecKiir(t, ki);
+  } else {
+    fejlecIr(tabla{t.nev.roviditve(nevLegfeljebb), t.cimkek, t.adatsorok.megosztott()}, ki);
+  }
   ki.ir('\n');
-  t.adatsorok.bejarElso(legfeljebb, [&ki](adatsor sor) { sorIr(sor, ki); });
-  ki.ir("... es meg " + std::to_string(sorok - legfeljebb) + " sor\n\n");
+  t.adatsorok.bejarElso(legfeljebb == 0 ? sorok : legfeljebb,
+                        [&ki](adatsor sor) { sorIr(sor, ki); });
+  if (legfeljebb != 0 && sorok > legfeljebb) {
+    ki.ir("... es meg " + std::to_string(sorok - legfeljebb) + " sor\n");
+  }
+  ki.ir('\n');
 }
 
 std::size_t jelentesLegalabb(std::string_view parancs, const tablak& bemenet,

@@ -74,8 +74,10 @@ void tabla_kiir(const tabla& t, kimenet& ki);
 // Name(c1 t1, c2 t2).
 void fejlecKiir(const tabla& t, kimenet& ki);
 // The same block with at most `legfeljebb` rows (0: all of them), then, when
-// rows are left out, a line that says how many: "... es meg 5 sor".
-void tablaReszKiir(const tabla& t, kimenet& ki, std::size_t legfeljebb);
+// rows are left out, a line that says how many: "... es meg 5 sor". A name
+// longer than `nevLegfeljebb` bytes is shortened to its start and end (see
+// nevLanc::roviditve).
+void tablaReszKiir(const tabla& t, kimenet& ki, std::size_t legfeljebb, std::size_t nevLegfeljebb);
 
 // The fewest bytes the report can take, known without making a row: a row
 // writes at least its line feed, and each of its pieces at least one value

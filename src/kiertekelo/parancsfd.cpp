@@ -179,9 +179,15 @@ parancsfd::tablaPtr parancsfd::start() {
     }
     throw;
   }
+  try {
+    eredmenyFoglal(*eredmeny);
+  } catch (const hiba& h) {
+    // The whole result would not fit where it goes: the query failed at its root.
+    if (naplo_) naplo_->hibasGyoker(h.uzenet().substr(0, h.uzenet().find('\n')));
+    throw;
+  }
   // The record is whole: what the views evaluate later is not part of it.
   naplo_.reset();
-  eredmenyFoglal(*eredmeny);
   return eredmeny;
 }
 
@@ -215,11 +221,21 @@ parancsFigyelo::kapottOperandusok parancsfd::operandusokSzamol(const hivas& h, s
 // Every piece is evaluated once; a call without a comma names the same piece
 // as both operands, which would otherwise double the work at every level.
 parancsfd::tablaPtr parancsfd::pdarabolo(std::string_view gyoker) {
-  struct feladat {
-    std::string_view szoveg;
-    std::size_t melyseg;
-  };
   std::vector<feladat> verem{{gyoker, 0}};  // depth: the calls around a piece
+  try {
+    pdaraboloLepesek(verem);
+  } catch (hiba& h) {
+    if (naplo_) {
+      std::vector<std::string_view> darabok;
+      for (const feladat& f : verem) darabok.push_back(f.szoveg);
+      hibaFelvesz(darabok, h);
+    }
+    throw;
+  }
+  return kesz_.at(kulcs(gyoker));
+}
+
+void parancsfd::pdaraboloLepesek(std::vector<feladat>& verem) {
   while (!verem.empty()) {
     const feladat f = verem.back();
     if (kesz_.contains(kulcs(f.szoveg))) {
@@ -244,13 +260,12 @@ parancsfd::tablaPtr parancsfd::pdarabolo(std::string_view gyoker) {
       verem.push_back({h.elso, f.melyseg + 1});
     if (verem.size() != elotte) continue;
     kesz_.emplace(kulcs(f.szoveg), lepes(f.szoveg, h, f.melyseg));
-    if (naplo_) felvesz(f.szoveg, h, m, kesz_.at(kulcs(f.szoveg)), f.melyseg);
+    if (naplo_) felvesz(f.szoveg, kesz_.at(kulcs(f.szoveg)), f.melyseg);
     // Only this piece uses its operands: their relations can go.
     if (operandusok >= 1) kesz_.erase(kulcs(h.elso));
     if (operandusok == 2) kesz_.erase(kulcs(h.masodik));
     verem.pop_back();
   }
-  return kesz_.at(kulcs(gyoker));
 }
 
 // One piece whose operands are done.
@@ -588,20 +603,43 @@ std::vector<parancsfd::oszlopHely> parancsfd::ketOszlop(std::string_view kulcssz
   ismeretlenOszlop(parancs_, y, r);  // not reached: fewer than two found means one was unknown
 }
 
-void parancsfd::felvesz(std::string_view szoveg, const hivas& h, const muvelet* m,
-                        const tablaPtr& t, std::size_t melyseg) {
-  if (m == nullptr) {
+naplozo::darab parancsfd::csomopontja(std::string_view szoveg) const {
+  const hivas h = vag(szoveg);
+  naplozo::darab d{szoveg, std::nullopt, std::nullopt, {}};
+  const muvelet* m = muveletKeres(h.kulcsszo);
+  if (m == nullptr) return d;
+  d.kulcsszo = m->kulcsszo;
+  if (m->listaCimkeben) d.argumentum = h.masodik;
+  d.operandusok.push_back(h.elso);
+  if (m->operandusSzam == 2) d.operandusok.push_back(h.masodik);
+  return d;
+}
+
+void parancsfd::felvesz(std::string_view szoveg, const tablaPtr& t, std::size_t melyseg) {
+  const naplozo::darab d = csomopontja(szoveg);
+  if (!d.kulcsszo) {
     naplo_->tabla(szoveg, t);
     return;
   }
   if (naplo_->feltetelekVarnak()) {
-    const tablaPtr r = kesz_.at(kulcs(h.elso));
+    const tablaPtr r = kesz_.at(kulcs(d.operandusok[0]));
     naplo_->feltetelekLezar(r, t, [this, r, melyseg](std::string_view feltetel) {
       return select_v(*r, feltetel, melyseg);
     });
   }
-  std::vector<std::string_view> operandusok{h.elso};
-  if (m->operandusSzam == 2) operandusok.push_back(h.masodik);
-  naplo_->muvelet(szoveg, m->kulcsszo, m->listaCimkeben ? std::optional(h.masodik) : std::nullopt,
-                  operandusok, t);
+  naplo_->muvelet(d, t);
+}
+
+// The query failed at the piece on top of `verem`: it, and the pieces on
+// the stack around it, innermost first, go into the record.
+void parancsfd::hibaFelvesz(const std::vector<std::string_view>& verem, const hiba& h) {
+  const std::string& uzenet = h.uzenet();
+  std::vector<naplozo::darab> lanc{csomopontja(verem.back())};
+  for (auto it = verem.rbegin() + 1; it != verem.rend(); ++it) {
+    const std::string_view belso = lanc.back().szoveg;
+    if (it->data() <= belso.data() && belso.data() + belso.size() <= it->data() + it->size()) {
+      lanc.push_back(csomopontja(*it));
+    }
+  }
+  naplo_->hibasLanc(lanc, uzenet.substr(0, uzenet.find('\n')));
 }

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "alap/hiba.h"
 #include "alap/hivas.h"
 #include "alap/vesszokereso.h"
 #include "kiertekelo/parancsfigyelo.h"
@@ -165,7 +166,13 @@ class parancsfd {
   // more than that where `legalabb` allows more.
   parancsFigyelo::kapottOperandusok operandusokSzamol(const hivas& h, std::size_t vart,
                                                       bool legalabb = false) const;
+  // A piece waiting on the stack of pdarabolo, with the calls around it.
+  struct feladat {
+    std::string_view szoveg;
+    std::size_t melyseg;
+  };
   tablaPtr pdarabolo(std::string_view gyoker);
+  void pdaraboloLepesek(std::vector<feladat>& verem);
   tablaPtr lepes(std::string_view szoveg, const hivas& h, std::size_t melyseg);
   // Counts what the result of the whole query takes where it goes.
   void eredmenyFoglal(const tabla& eredmeny);
@@ -197,9 +204,12 @@ class parancsfd {
   // The shape of r's rows, worked out once for a select.
   const szorzatAlak& alakja(const tabla& r);
 
+  // A piece as the record shows it.
+  naplozo::darab csomopontja(std::string_view szoveg) const;
   // Records a piece evaluated to `t`, and a select's conditions with it.
-  void felvesz(std::string_view szoveg, const hivas& h, const muvelet* m, const tablaPtr& t,
-               std::size_t melyseg);
+  void felvesz(std::string_view szoveg, const tablaPtr& t, std::size_t melyseg);
+  // Records where the query failed: the piece on top of the stack `verem`.
+  void hibaFelvesz(const std::vector<std::string_view>& verem, const hiba& h);
 
   const tablak& tablak_;
   std::string parancs_;

@@ -75,7 +75,7 @@ valaszItelet valaszEllenoriz(const kulcs& kl, const std::string& utvonal,
                              const ellenorzesBeallitas& b) {
   fileStringbe olvaso(utvonal);
   std::string hiba;
-  if (!fajlOlvas(olvaso, utvonal, hiba)) {
+  if (!fajlOlvas(olvaso, utvonal, kl.kerete(), hiba)) {
     valaszItelet v;
     v.itelet = valaszItelet::fajta::hiba;
     v.fajl = valaszNeve(utvonal);
@@ -102,12 +102,13 @@ int ellenorzesFuttat(const kapcsolok& k) {
     std::cerr << uzenet::kEgyszerStdin << '\n' << uzenet::kEllenorzesHasznalat << std::endl;
     return kHibasKulcs;
   }
+  const keret memoria = legszukebbKeret(rendszerHatarok());
   auto olvaso = std::make_unique<fileStringbe>(k.utvonalak[0]);
-  if (std::string hiba; !fajlOlvas(*olvaso, k.utvonalak[0], hiba)) {
+  if (std::string hiba; !fajlOlvas(*olvaso, k.utvonalak[0], memoria, hiba)) {
     std::cerr << hiba << std::flush;
     return kHibasKulcs;
   }
-  const kulcs kl(std::move(olvaso), legszukebbKeret(rendszerHatarok()));
+  const kulcs kl(std::move(olvaso), memoria);
   if (!kl.hiba().empty()) {
     std::cerr << kl.hiba() << std::flush;
     return kHibasKulcs;

@@ -12,11 +12,16 @@ std::string fajlHiba(std::string_view uzenet, const std::string& utvonal, std::e
   return s + '\n';
 }
 
-bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, std::string& hiba) {
+bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, const keret& k,
+               std::string& hiba) {
   errno = 0;
+  olvaso.legfeljebb(k.bajt);
   const bool siker = utvonal == "-" ? olvaso.beolvas(std::cin) : olvaso.beolvas();
-  if (!siker) {
+  if (siker) return true;
+  if (const auto& kell = olvaso.tulNagy()) {
+    hiba = kitolt(uzenet::kTulNagyBemenet, {utvonal}) + "\n" + keretTullepes(*kell, k) + "\n";
+  } else {
     hiba = fajlHiba(uzenet::kHibasFajl, utvonal, std::error_code(errno, std::generic_category()));
   }
-  return siker;
+  return false;
 }

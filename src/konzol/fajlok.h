@@ -7,11 +7,13 @@
 #include <system_error>
 
 #include "olvaso/filestringbe.h"
+#include "sorok/keret.h"
 
 // A failed file's message: its fixed first line, then the path and the
 // system's reason, each line ended.
 std::string fajlHiba(std::string_view uzenet, const std::string& utvonal, std::error_code ok);
 
-// Reads `utvonal` with `olvaso`, "-" from standard input. Returns false,
-// with the message in `hiba`, when it cannot be read.
-bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, std::string& hiba);
+// Reads `utvonal` with `olvaso`, "-" from standard input, taking at most
+// the budget `k`. Returns false, with the message in `hiba`, when it cannot
+// be read or is larger.
+bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, const keret& k, std::string& hiba);

@@ -23,7 +23,7 @@ namespace {
 
 // Evaluates the file's query and writes the report, then the views asked for.
 int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak& bemenet,
-                   const std::string& parancs) {
+                   const std::string& parancs, const keret& memoria) {
   const std::string& jelentesUtvonal = k.utvonalak[1];
   // The input is read whole before the report is written: a report that
   // replaced it would lose it.
@@ -33,14 +33,17 @@ int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak&
               << std::endl;
     return 1;
   }
-  parancsfd kiertekelo(bemenet, parancs, legszukebbKeret(rendszerHatarok()),
-                       kiirasKerete(jelentesUtvonal));
+  parancsfd kiertekelo(bemenet, parancs, memoria, kiirasKerete(jelentesUtvonal));
   naplo n;
   if (k.nezettel()) kiertekelo.naploz(n);
   jelentesIro iro(jelentesUtvonal, parancs, bemenet);
   const futas f = kiertekel(kiertekelo, &olvaso, k.szigoru, k.csendes);
   std::cerr << f.elotte << std::flush;
-  if (f.eredmeny == nullptr) return 1;
+  if (f.eredmeny == nullptr) {
+    // The views of a query that failed show the steps up to its error.
+    nezetekKiir(n, k.kertNezetek, {k.sorok}, std::cout);
+    return 1;
+  }
   if (const std::error_code ok = iro.befejez(*f.eredmeny)) {
     std::cerr << fajlHiba(uzenet::kHibasKimenetiFajl, jelentesUtvonal, ok) << std::flush;
     return 1;
@@ -54,15 +57,17 @@ int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak&
 
 int futtat(const kapcsolok& k) {
   const std::string& bemenetUtvonal = k.utvonalak[0];
+  // The input and what the query builds may each take the budget.
+  const keret memoria = legszukebbKeret(rendszerHatarok());
   fileStringbe olvaso(bemenetUtvonal);
-  if (std::string hiba; !fajlOlvas(olvaso, bemenetUtvonal, hiba)) {
+  if (std::string hiba; !fajlOlvas(olvaso, bemenetUtvonal, memoria, hiba)) {
     std::cerr << hiba << std::flush;
     return 1;
   }
   std::string parancs;
   const tablak& bemenet = olvaso.atalakit(parancs);
   if (k.parancssor) return parancssorFuttat(k, olvaso, bemenet);
-  return jelentesFuttat(k, olvaso, bemenet, parancs);
+  return jelentesFuttat(k, olvaso, bemenet, parancs, memoria);
 }
 
 int main(int argc, char* argv[]) {

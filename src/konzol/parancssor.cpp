@@ -110,7 +110,10 @@ bool lekerdez(const allapot& a, const std::string& parancs) {
     return false;
   }
   std::cerr << f.elotte << std::flush;
-  if (f.eredmeny == nullptr) return false;
+  if (f.eredmeny == nullptr) {
+    nezetekKiir(n, a.nezetek, {a.k.sorok}, std::cout);
+    return false;
+  }
   kimenet ki(std::cout);
   tabla_kiir(*f.eredmeny, ki);
   ki.lezar();

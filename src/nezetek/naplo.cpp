@@ -16,6 +16,11 @@ std::size_t naplo::felvesz(csomopont c, keszito kesobb) {
   return bejegyzesek_.size() - 1;
 }
 
+std::size_t naplo::felvesz(csomopont c) {
+  bejegyzesek_.push_back({std::move(c), nullptr, nullptr});
+  return bejegyzesek_.size() - 1;
+}
+
 const tabla* naplo::eredmeny(std::size_t i) const {
   const bejegyzes& b = bejegyzesek_[i];
   if (b.kesobb) {

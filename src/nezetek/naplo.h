@@ -19,6 +19,10 @@ struct csomopont {
   std::size_t eleje = 0;    // where that text starts in the query
   std::string cimke;        // keyword and own arguments: "project nev,kurzus", "EQ(a,b)", "R"
   std::vector<std::size_t> operandusok;  // nodes, first operand first; one may come twice
+  // Of a query that failed: where it failed, the error's first line, and
+  // the pieces around it and beside it, which were not evaluated.
+  std::string hiba;
+  bool ertekelt = true;
 };
 
 class naplo {
@@ -32,6 +36,11 @@ class naplo {
   // Each returns the node's number. Operands are recorded before the node.
   std::size_t felvesz(csomopont c, tablaPtr eredmeny);
   std::size_t felvesz(csomopont c, keszito kesobb);
+  // A node that has no relation: one not evaluated, or where the query failed.
+  std::size_t felvesz(csomopont c);
+  // Marks node i as where the query failed, with `hiba`: its whole result
+  // (a result too large to write, say).
+  void hibasJelol(std::size_t i, std::string hiba) { bejegyzesek_[i].c.hiba = std::move(hiba); }
 
   std::size_t size() const { return bejegyzesek_.size(); }
   bool empty() const { return bejegyzesek_.empty(); }

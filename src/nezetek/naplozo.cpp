@@ -14,11 +14,12 @@ bool ketRendezettUnioja(const kivalasztas& k) {
 }  // namespace
 
 csomopont naplozo::uj(csomopont::fajta tipus, std::string_view szoveg, std::string cimke) const {
-  return {tipus,
-          szoveg,
-          static_cast<std::size_t>(szoveg.data() - parancs_.data()),
-          std::move(cimke),
-          {}};
+  csomopont c;
+  c.tipus = tipus;
+  c.szoveg = szoveg;
+  c.eleje = static_cast<std::size_t>(szoveg.data() - parancs_.data());
+  c.cimke = std::move(cimke);
+  return c;
 }
 
 void naplozo::tabla(std::string_view szoveg, const tablaPtr& t) {
@@ -26,15 +27,18 @@ void naplozo::tabla(std::string_view szoveg, const tablaPtr& t) {
       n_.felvesz(uj(csomopont::fajta::tabla, szoveg, std::string(szoveg)), t);
 }
 
-void naplozo::muvelet(std::string_view szoveg, std::string_view kulcsszo,
-                      std::optional<std::string_view> argumentum,
-                      const std::vector<std::string_view>& operandusok, const tablaPtr& t) {
+std::string naplozo::cimkeje(std::string_view kulcsszo,
+                             std::optional<std::string_view> argumentum) {
   std::string cimke(kulcsszo);
   if (argumentum) cimke.append(" ").append(*argumentum);
-  csomopont c = uj(csomopont::fajta::muvelet, szoveg, std::move(cimke));
-  for (const std::string_view o : operandusok) c.operandusok.push_back(csomopontok_.at(kulcs(o)));
+  return cimke;
+}
+
+void naplozo::muvelet(const darab& d, const tablaPtr& t) {
+  csomopont c = uj(csomopont::fajta::muvelet, d.szoveg, cimkeje(*d.kulcsszo, d.argumentum));
+  for (const std::string_view o : d.operandusok) c.operandusok.push_back(csomopontok_.at(kulcs(o)));
   if (feltetelGyoker_) c.operandusok.push_back(*std::exchange(feltetelGyoker_, std::nullopt));
-  csomopontok_[kulcs(szoveg)] = n_.felvesz(std::move(c), t);
+  csomopontok_[kulcs(d.szoveg)] = n_.felvesz(std::move(c), t);
 }
 
 void naplozo::feltetel(std::string_view szoveg, std::string cimke,
@@ -91,4 +95,31 @@ void naplozo::feltetelekLezar(const tablaPtr& r, const tablaPtr& eredmeny, kulon
   }
   feltetelek_.clear();
   feltetelGyoker_ = n_.gyoker();
+}
+
+std::size_t naplozo::operandusCsomopont(std::string_view szoveg) {
+  if (const auto hely = csomopontok_.find(kulcs(szoveg)); hely != csomopontok_.end()) {
+    return hely->second;
+  }
+  const std::size_t zarojel = szoveg.find('(');
+  csomopont c = zarojel == std::string_view::npos
+                    ? uj(csomopont::fajta::tabla, szoveg, std::string(szoveg))
+                    : uj(csomopont::fajta::muvelet, szoveg, std::string(szoveg.substr(0, zarojel)));
+  c.ertekelt = false;
+  return n_.felvesz(std::move(c));
+}
+
+void naplozo::hibasLanc(const std::vector<darab>& lanc, std::string hiba) {
+  feltetelek_.clear();
+  feltetelGyoker_.reset();
+  for (std::size_t i = 0; i < lanc.size(); ++i) {
+    const darab& d = lanc[i];
+    csomopont c = d.kulcsszo
+                      ? uj(csomopont::fajta::muvelet, d.szoveg, cimkeje(*d.kulcsszo, d.argumentum))
+                      : uj(csomopont::fajta::tabla, d.szoveg, std::string(d.szoveg));
+    c.ertekelt = false;
+    if (i == 0) c.hiba = hiba;
+    for (const std::string_view o : d.operandusok) c.operandusok.push_back(operandusCsomopont(o));
+    csomopontok_[kulcs(d.szoveg)] = n_.felvesz(std::move(c));
+  }
 }

@@ -34,14 +34,26 @@ class naplozo {
 
   // A relation's name, evaluated to `t`.
   void tabla(std::string_view szoveg, const tablaPtr& t);
-  // An operator call evaluated to `t`: its keyword, its own argument (a
-  // column list, a rename text) or nothing, and its operands' pieces,
-  // recorded before it. A select's conditions (see feltetelekLezar) come
-  // under it after its operand. REQUIRES: for a select, feltetelekLezar
-  // was called first.
-  void muvelet(std::string_view szoveg, std::string_view kulcsszo,
-               std::optional<std::string_view> argumentum,
-               const std::vector<std::string_view>& operandusok, const tablaPtr& t);
+  // A piece of the query as a node shows it: an operator call, its keyword,
+  // its own argument and its operands' pieces; without a keyword, a
+  // relation's name.
+  struct darab {
+    std::string_view szoveg;
+    std::optional<std::string_view> kulcsszo;
+    std::optional<std::string_view> argumentum;
+    std::vector<std::string_view> operandusok;
+  };
+  // The query failed at lanc[0], with `hiba` (the error's first line); the
+  // pieces after it are those around it, innermost first, which were not
+  // evaluated. Their operands recorded before are linked, and so is each
+  // one's inner piece of the chain; the others are shown as not evaluated.
+  void hibasLanc(const std::vector<darab>& lanc, std::string hiba);
+  // The query, evaluated whole, failed as a whole with `hiba`.
+  void hibasGyoker(std::string hiba) { n_.hibasJelol(n_.gyoker(), std::move(hiba)); }
+  // An operator call evaluated to `t`, its operands recorded before it. A
+  // select's conditions (see feltetelekLezar) come under it after its
+  // operand. REQUIRES: for a select, feltetelekLezar was called first.
+  void muvelet(const darab& d, const tablaPtr& t);
 
   // A condition of the select being evaluated, `cimke` its label: what it
   // selects is `k`, or with `tagadva` the rows `k` leaves (a condition
@@ -68,6 +80,10 @@ class naplozo {
   static darabKulcs kulcs(std::string_view darab) { return {darab.data(), darab.size()}; }
 
   csomopont uj(csomopont::fajta tipus, std::string_view szoveg, std::string cimke) const;
+  // The label of a call of `kulcsszo` with its own `argumentum`.
+  static std::string cimkeje(std::string_view kulcsszo, std::optional<std::string_view> argumentum);
+  // The node of an operand piece: the one recorded, or one not evaluated.
+  std::size_t operandusCsomopont(std::string_view szoveg);
 
   naplo& n_;
   std::string_view parancs_;

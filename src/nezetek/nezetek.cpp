@@ -1,16 +1,28 @@
 #include "nezetek/nezetek.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "alap/szoveg.h"
 #include "alap/uzenetek.h"
 #include "jelentes/jelentes.h"
 
 namespace {
 
-// "N sor | a, b", or what stands in for a relation that could not be made.
+// The most characters of a node's text or label a view shows, and the
+// most levels the tree indents: a query may nest 10,000 calls deep.
+constexpr std::size_t kLegfeljebbSzoveg = 400;
+constexpr std::size_t kLegfeljebbBehuzas = 40;
+
+// "N sor | a, b"; for a query that failed, the error where it failed and
+// "nem ertekelt" around it; or what stands in for a relation that could
+// not be made.
 std::string osszegzes(const naplo& n, std::size_t i, std::string_view elvalaszto) {
+  const csomopont& c = n[i];
+  if (!c.hiba.empty()) return std::string(uzenet::kHibaItt) + c.hiba;
+  if (!c.ertekelt) return std::string(uzenet::kNemErtekelt);
   const tabla* t = n.eredmeny(i);
   if (t == nullptr) return std::string(uzenet::kNemSzamolhato);
   std::string s = std::to_string(t->adatsorok.size()) + " sor";
@@ -38,17 +50,27 @@ std::string dotSzoveg(std::string_view szoveg) {
   return s;
 }
 
+// What leads to a node of depth `melyseg` in the tree: a column for each
+// level up to kLegfeljebbBehuzas, then the level as a number.
+std::string behuzas(const std::vector<bool>& folytatodik, std::size_t melyseg, bool utolso) {
+  std::string sor;
+  const std::size_t latszik = std::min(melyseg, kLegfeljebbBehuzas + 1);
+  for (std::size_t d = 1; d < latszik; ++d) sor += folytatodik[d] ? "│  " : "   ";
+  if (melyseg > kLegfeljebbBehuzas) sor += "[" + std::to_string(melyseg) + "] ";
+  if (melyseg > 0) sor += utolso ? "└─ " : "├─ ";
+  return sor;
+}
+
 }  // namespace
 
 void faKiir(const naplo& n, std::ostream& ki) {
   std::vector<bool> folytatodik;  // by depth: whether more operands of that level follow
   for (const naplo::latogatas& l : n.elorendben()) {
     folytatodik.resize(l.melyseg + 1);
-    std::string sor;
-    for (std::size_t d = 1; d < l.melyseg; ++d) sor += folytatodik[d] ? "│  " : "   ";
-    if (l.melyseg > 0) sor += l.utolso ? "└─ " : "├─ ";
     folytatodik[l.melyseg] = !l.utolso;
-    ki << sor << n[l.csomopont].cimke << " | " << osszegzes(n, l.csomopont, " | ") << '\n';
+    ki << behuzas(folytatodik, l.melyseg, l.utolso)
+       << roviditve(n[l.csomopont].cimke, kLegfeljebbSzoveg) << " | "
+       << osszegzes(n, l.csomopont, " | ") << '\n';
   }
   ki.flush();
 }
@@ -56,10 +78,16 @@ void faKiir(const naplo& n, std::ostream& ki) {
 void lepesekKiir(const naplo& n, std::size_t legfeljebb, std::ostream& ki) {
   kimenet puffer(ki);
   for (const naplo::latogatas& l : n.utorendben()) {
-    puffer.ir(n[l.csomopont].szoveg);
+    const csomopont& c = n[l.csomopont];
+    // Of a query that failed, the pieces not evaluated have no step.
+    if (!c.ertekelt && c.hiba.empty()) continue;
+    puffer.ir(roviditve(c.szoveg, kLegfeljebbSzoveg));
     puffer.ir('\n');
-    if (const tabla* t = n.eredmeny(l.csomopont)) {
-      tablaReszKiir(*t, puffer, legfeljebb);
+    if (!c.ertekelt) {
+      puffer.ir(osszegzes(n, l.csomopont, ""));
+      puffer.ir("\n\n");
+    } else if (const tabla* t = n.eredmeny(l.csomopont)) {
+      tablaReszKiir(*t, puffer, legfeljebb, kLegfeljebbSzoveg);
     } else {
       puffer.ir(uzenet::kNemSzamolhato);
       puffer.ir("\n\n");
@@ -77,8 +105,12 @@ void dotKiir(const naplo& n, std::ostream& ki) {
     const char* alak = c.tipus == csomopont::fajta::feltetel ? ", shape=ellipse"
                        : c.tipus == csomopont::fajta::tabla  ? ", style=rounded"
                                                              : "";
+    const char* allapot = !c.hiba.empty() ? ", color=red, fontcolor=red"
+                          : !c.ertekelt   ? ", style=dashed"
+                                          : "";
     ki << "  n" << szam << " [label=\""
-       << dotSzoveg(c.cimke + "\n" + osszegzes(n, l.csomopont, "\n")) << '"' << alak << "];\n";
+       << dotSzoveg(roviditve(c.cimke, kLegfeljebbSzoveg) + "\n" + osszegzes(n, l.csomopont, "\n"))
+       << '"' << alak << allapot << "];\n";
     szulok.resize(l.melyseg + 1);
     szulok[l.melyseg] = szam;
     if (l.melyseg > 0) ki << "  n" << szulok[l.melyseg - 1] << " -> n" << szam << ";\n";

@@ -32,18 +32,30 @@ bool fileStringbe::beolvas() {
 
 bool fileStringbe::beolvas(std::istream& bemenet, std::size_t meret) {
   blokkok_.clear();
+  tulNagy_.reset();
+  if (meret > legfeljebb_) {
+    tulNagy_ = meret;
+    return false;
+  }
   // One byte more than expected, so that the read which fills the file also
   // meets its end; a stream of unknown size grows the buffer as it goes. The
   // buffer is left uninitialised (see nagyFoglalo): filling a large file's
   // worth of memory first would cost as much as reading it.
   puffer_.clear();
-  puffer_.resize(std::max(meret + 1, kElsoOlvasas));
+  puffer_.resize(std::min(std::max(meret + 1, kElsoOlvasas), legfeljebb_));
   std::size_t hossz = 0;
   for (;;) {
     bemenet.read(puffer_.data() + hossz, static_cast<std::streamsize>(puffer_.size() - hossz));
     hossz += static_cast<std::size_t>(bemenet.gcount());
     if (!bemenet) break;
-    puffer_.resize(2 * puffer_.size());
+    // The old buffer and the new one are held at once while it grows.
+    const std::size_t uj = std::min(2 * puffer_.size(), legfeljebb_ - puffer_.size());
+    if (uj <= puffer_.size()) {
+      tulNagy_ = std::max(hossz + 1, legfeljebb_ + 1);
+      puffer_ = {};
+      return false;
+    }
+    puffer_.resize(uj);
   }
   if (bemenet.bad() || !bemenet.eof()) return false;
   beolvas(std::string_view(puffer_.data(), hossz));

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,8 +29,11 @@ class fileStringbe {
   fileStringbe(const fileStringbe&) = delete;  // the blocks point into this reader
   fileStringbe& operator=(const fileStringbe&) = delete;
 
-  // Reads the whole file. Returns false when it cannot be opened or a read
-  // fails midway (a folder, say).
+  // The most bytes the text read may take, the buffer it grows from
+  // included; a larger input is refused (see tulNagy).
+  void legfeljebb(std::size_t bajt) { legfeljebb_ = bajt; }
+  // Reads the whole file. Returns false when it cannot be opened, a read
+  // fails midway (a folder, say), or it is larger than legfeljebb() allows.
   bool beolvas();
   // The same, from a stream that is already open. A right `meret` (the
   // file's size) lets one read take it all; any other value is only slower.
@@ -37,6 +41,10 @@ class fileStringbe {
   // The same, from the file's text already in memory (the page's editor).
   // REQUIRES: `szoveg` outlives the reader.
   void beolvas(std::string_view szoveg);
+
+  // Where beolvas refused an input too large: the bytes it would take at
+  // least.
+  const std::optional<std::size_t>& tulNagy() const { return tulNagy_; }
 
   // Converts the blocks into relations and hands out the query line.
   // REQUIRES: beolvas() returned true. The list stays this reader's.
@@ -67,6 +75,8 @@ class fileStringbe {
   static std::string_view sorokSzovege(blokk sorok);
 
   std::string fajlnev_;
+  std::size_t legfeljebb_ = static_cast<std::size_t>(-1);
+  std::optional<std::size_t> tulNagy_;
   nagyTomb<char> puffer_;
   std::string_view tartalom_;  // the whole file in puffer_; parancs_ and blokkok_ point into it
   std::string_view parancs_;

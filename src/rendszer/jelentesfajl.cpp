@@ -61,14 +61,26 @@ std::error_code lemezre(const fs::path& utvonal) {
   return hiba;
 }
 
+// A hidden name beside `cel` that nobody chose: ".report.txt.relalg-123".
+fs::path ideiglenesNev(const fs::path& cel, unsigned szam) {
+  return cel.parent_path() / ("." + cel.filename().string() + ".relalg-" + std::to_string(szam));
+}
+
+// A new file in the folder of `cel` that has no name yet, so that a run
+// killed while it writes leaves nothing behind; -1 where the file system
+// has no such files, or the file could not be named later through /proc.
+int nevtelenFajl(const fs::path& cel) {
+  if (::access("/proc/self/fd", F_OK) != 0) return -1;
+  const fs::path mappa = cel.parent_path().empty() ? fs::path(".") : cel.parent_path();
+  return ::open(mappa.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+}
+
 // A new, empty file of our own beside `cel`, or nothing when the folder
 // takes none. Created exclusively, so no other file is ever overwritten.
 std::optional<fs::path> ideiglenesFajl(const fs::path& cel) {
   std::random_device veletlen;
-  const fs::path mappa = cel.parent_path();
   for (int probalkozas = 0; probalkozas < 16; ++probalkozas) {
-    const fs::path utvonal =
-        mappa / ("." + cel.filename().string() + ".relalg-" + std::to_string(veletlen()));
+    const fs::path utvonal = ideiglenesNev(cel, veletlen());
     if (std::FILE* f = std::fopen(utvonal.c_str(), "wbx")) {
       std::fclose(f);
       return utvonal;
@@ -176,13 +188,21 @@ jelentesIro::jelentesIro(const std::string& utvonal, const std::string& parancs,
     hiba_ = rendszerHiba();
     return;
   }
-  ideiglenes_ = ideiglenesFajl(cel_);
-  if (!ideiglenes_) {
-    kozvetlen_ = cel_;
-    return;
-  }
   if (letezik) jogok_ = allapot.permissions();
-  jelzesekre(*ideiglenes_);
+  fajl_ = nevtelenFajl(cel_);
+  if (fajl_ < 0) {
+    ideiglenes_ = ideiglenesFajl(cel_);
+    if (!ideiglenes_) {
+      kozvetlen_ = cel_;
+      return;
+    }
+    jelzesekre(*ideiglenes_);
+    fajl_ = ::open(ideiglenes_->c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
+    if (fajl_ < 0) {
+      hiba_ = rendszerHiba();
+      return;
+    }
+  }
   darabokIndit();
 }
 
@@ -190,11 +210,6 @@ jelentesIro::jelentesIro(const std::string& utvonal, const std::string& parancs,
 // evaluated, by a thread that walks copies of the relations of its own; it
 // then takes pieces of the result as they come.
 void jelentesIro::darabokIndit() {
-  fajl_ = ::open(ideiglenes_->c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
-  if (fajl_ < 0) {
-    hiba_ = rendszerHiba();
-    return;
-  }
   puffer_ = std::make_unique<leiroPuffer>(fajl_, true);
   ki_ = std::make_unique<std::ostream>(puffer_.get());
   for (const tabla& t : bemenet_) masolat_.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
@@ -230,7 +245,8 @@ jelentesIro::~jelentesIro() {
 std::error_code jelentesIro::befejez(const tabla& eredmeny) {
   if (hiba_) return hiba_;
   if (leiro_) return leirora(*leiro_, parancs_, bemenet_, eredmeny);
-  if (!ideiglenes_) return kozvetlenulIr(kozvetlen_, parancs_, bemenet_, eredmeny, hozzafuz_);
+  if (!kozvetlen_.empty())
+    return kozvetlenulIr(kozvetlen_, parancs_, bemenet_, eredmeny, hozzafuz_);
   // The query is evaluated: this thread makes pieces too. A result that
   // keeps an input relation's rows is read back from the file, and a
   // product is written from its factors' texts, once the pieces are out.
@@ -259,6 +275,7 @@ std::error_code jelentesIro::befejez(const tabla& eredmeny) {
   if (!siker) {
     hiba = puffer_->hibaKod() ? puffer_->hibaKod() : std::make_error_code(std::errc::io_error);
   }
+  if (!hiba && !ideiglenes_) hiba = nevetAd();
   const std::error_code zaras = fajlZar();
   if (!hiba) hiba = zaras;
   return hiba ? hiba : helyere();
@@ -288,6 +305,24 @@ bool jelentesIro::atmasolva(const tabla& eredmeny, const tabla& kozos, sorokHely
   if (!puffer_->masol(hely.eleje, hely.hossz)) return false;
   *ki_ << '\n';
   return static_cast<bool>(*ki_);
+}
+
+// The unnamed file, complete, gets a temporary name beside the report,
+// which helyere then moves over it.
+std::error_code jelentesIro::nevetAd() {
+  const std::string forras = "/proc/self/fd/" + std::to_string(fajl_);
+  std::random_device veletlen;
+  for (int probalkozas = 0; probalkozas < 16; ++probalkozas) {
+    const fs::path nev = ideiglenesNev(cel_, veletlen());
+    jelzesekre(nev);
+    if (::linkat(AT_FDCWD, forras.c_str(), AT_FDCWD, nev.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      ideiglenes_ = nev;
+      return {};
+    }
+    jelzesekVissza();
+    if (errno != EEXIST) break;
+  }
+  return rendszerHiba();
 }
 
 // The new file takes the report's name once it is on the disk.

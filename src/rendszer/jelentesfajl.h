@@ -45,6 +45,7 @@ class jelentesIro {
   void darabokIndit();
   void darabokIr();
   bool atmasolva(const tabla& eredmeny, const tabla& kozos, sorokHelye hely);
+  std::error_code nevetAd();
   std::error_code fajlZar();
   std::error_code helyere();
 

@@ -25,8 +25,12 @@ void memoriaKeret::foglal(std::string_view parancs, std::string_view resz, std::
     foglalt_ = uj;
     return;
   }
+  throw hiba(uzenet::kTulNagy, parancs, resz, keretTullepes(std::max(uj, nevHossz), keret_));
+}
+
+std::string keretTullepes(std::size_t kell, const keret& k) {
   constexpr std::size_t kMB = std::size_t{1} << 20;
-  throw hiba(uzenet::kTulNagy, parancs, resz,
-             "Legalabb " + std::to_string(std::max(uj, nevHossz) / kMB) + " MB kellene, a keret " +
-                 std::to_string(keret_.bajt / kMB) + " MB (" + keret_.miez + ").");
+  // At least so much: rounded up, as the budget is rounded down.
+  return "Legalabb " + std::to_string(kell / kMB + (kell % kMB != 0 ? 1 : 0)) +
+         " MB kellene, a keret " + std::to_string(k.bajt / kMB) + " MB (" + k.miez + ").";
 }

@@ -44,6 +44,10 @@ struct keret {
   std::string miez;
 };
 
+// What a message says of `kell` bytes that `k` cannot take: "Legalabb N MB
+// kellene, a keret M MB (a szabad memoria negyede)."
+std::string keretTullepes(std::size_t kell, const keret& k);
+
 class memoriaKeret {
  public:
   explicit memoriaKeret(keret k) : keret_(std::move(k)) {}
