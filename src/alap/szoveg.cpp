@@ -1,5 +1,7 @@
 #include "alap/szoveg.h"
 
+#include <algorithm>
+
 std::vector<std::string_view> darabol(std::string_view szoveg, char elvalaszto) {
   std::vector<std::string_view> darabok;
   for (;;) {
@@ -31,6 +33,11 @@ std::size_t karakterekHatra(std::string_view s, std::size_t i, std::size_t n) {
     if (!folytato(s[i])) --n;
   }
   return i;
+}
+
+std::size_t karakterekSzama(std::string_view s) {
+  return static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return !folytato(c); }));
 }
 
 std::string roviditve(std::string_view s, std::size_t legfeljebb) {

@@ -133,6 +133,9 @@ bool szelenSzokoz(std::string_view szoveg);
 std::size_t karakterekElore(std::string_view s, std::size_t i, std::size_t n);
 std::size_t karakterekHatra(std::string_view s, std::size_t i, std::size_t n);
 
+// The characters of a UTF-8 text: its bytes but those that continue one.
+std::size_t karakterekSzama(std::string_view s);
+
 // A text of more than `legfeljebb` characters as its first and last
 // kRovidResz characters with " [...] " between them; a shorter one as it is.
 inline constexpr std::size_t kRovidResz = 100;

@@ -19,6 +19,7 @@ inline constexpr std::string_view kKevesParameter = "Keves parameter!";
 inline constexpr std::string_view kIsmeretlenKapcsolo = "Ismeretlen kapcsolo: {}";
 inline constexpr std::string_view kHibasErtek = "Hibas ertek: {}";
 inline constexpr std::string_view kIsmeretlenParancs = "Ismeretlen parancs: {}";
+inline constexpr std::string_view kMegszakitva = "Megszakitva.";
 inline constexpr std::string_view kHibasFajl = "Hibas fajl!";
 inline constexpr std::string_view kHibasKimenetiFajl = "Hibas kimeneti fajl!";
 inline constexpr std::string_view kKevesMemoria = "Keves a memoria!";

@@ -20,12 +20,13 @@ struct kapcsolo {
   bool kapcsolok::*mezo;
 };
 
-constexpr std::array<kapcsolo, 8> kKapcsolok = {{
+constexpr std::array<kapcsolo, 9> kKapcsolok = {{
     {"-h", "--help", "", &kapcsolok::sugo},
     {"", "--version", "", &kapcsolok::verzio},
     {"", "--strict", "strict", &kapcsolok::szigoru},
     {"-q", "--quiet", "quiet", &kapcsolok::csendes},
     {"-i", "--interactive", "", &kapcsolok::parancssor},
+    {"", "--table", "table", &kapcsolok::tablazat},
     {"", "--check", "", &kapcsolok::ellenorzes},
     {"", "--set", "", &kapcsolok::halmaz},
     {"", "--json", "", &kapcsolok::json},
@@ -88,6 +89,7 @@ std::string ellentmondas(const kapcsolok& k) {
     return csakEllenorzessel(k, melyik) ? kitolt(uzenet::kCsakEllenorzessel, {melyik}) : "";
   }
   if (k.parancssor) return kitolt(uzenet::kNemEllenorzessel, {"--interactive"});
+  if (k.tablazat) return kitolt(uzenet::kNemEllenorzessel, {"--table"});
   for (std::size_t i = 0; i < nezetek().size(); ++i) {
     if (k.kertNezetek[i]) return kitolt(uzenet::kNemEllenorzessel, {nezetek()[i].kapcsolo});
   }
@@ -143,7 +145,12 @@ std::string sugo() {
        "      --strict       minden figyelmeztetes hiba: nincs jelentes, a kilepesi kod 1\n"
        "  -q, --quiet        nincs figyelmeztetes\n";
   for (const nezet& n : nezetek()) s += n.sugo;
-  s += "  -i, --interactive  a BEMENET tablain a szabvanyos bemenet soraiban allo\n"
+  s += "      --table        a jelentes utan az eredmeny igazitott tablazatkent";
+  for (const nezet& n : nezetek()) {
+    if (n.elrendezessel) s += ", a " + std::string(n.kapcsolo) + " is igy";
+  }
+  s += "\n"
+       "  -i, --interactive  a BEMENET tablain a szabvanyos bemenet soraiban allo\n"
        "                     lekerdezeseket ertekeli ki, egyet-egyet; \\? a parancsok\n"
        "  --                 a kapcsolok vege: ami utana jon, utvonal\n"
        "\n"

@@ -26,6 +26,7 @@ struct kapcsolok {
   std::vector<std::string> tiltott;    // --forbid LIST: keywords an answer may not use
   std::vector<std::string> kotelezo;   // --require LIST: keywords an answer must use
   std::vector<bool> kertNezetek;       // by the views' table: each asked for or not
+  bool tablazat = false;               // --table: the result and the steps as tables
   std::size_t sorok = 20;              // --rows N: the rows of a relation the steps show, 0 for all
   std::vector<std::string> utvonalak;  // the paths, in order; past the second ignored
   std::string ismeretlen;              // the first unknown option, if any

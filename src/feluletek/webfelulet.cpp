@@ -119,7 +119,8 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
       std::ostream ki(&puffer);
       jelentesKiir(parancs, tablak, *f.eredmeny, ki);
     }
-    nezetekKiir(n, k.kertNezetek, {k.sorok}, nezetek);
+    nezetekKiir(n, k.kertNezetek, {k.sorok, k.tablazat ? elrendezes::tablazat : elrendezes::blokk},
+                nezetek);
   } catch (const std::bad_alloc&) {
     f = {};
     f.elotte = std::string(uzenet::kKevesMemoria) + "\n";

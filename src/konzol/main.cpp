@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "alap/uzenetek.h"
+#include "jelentes/jelentes.h"
 #include "kiertekelo/futas.h"
 #include "kiertekelo/parancsfd.h"
 #include "konzol/ellenorzo.h"
@@ -39,9 +40,10 @@ int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak&
   jelentesIro iro(jelentesUtvonal, parancs, bemenet);
   const futas f = kiertekel(kiertekelo, &olvaso, k.szigoru, k.csendes);
   std::cerr << f.elotte << std::flush;
+  const elrendezes forma = k.tablazat ? elrendezes::tablazat : elrendezes::blokk;
   if (f.eredmeny == nullptr) {
     // The views of a query that failed show the steps up to its error.
-    nezetekKiir(n, k.kertNezetek, {k.sorok}, std::cout);
+    nezetekKiir(n, k.kertNezetek, {k.sorok, forma}, std::cout);
     return 1;
   }
   if (const std::error_code ok = iro.befejez(*f.eredmeny)) {
@@ -49,7 +51,12 @@ int jelentesFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tablak&
     return 1;
   }
   std::cerr << f.utana << std::flush;
-  nezetekKiir(n, k.kertNezetek, {k.sorok}, std::cout);
+  if (k.tablazat) {
+    kimenet ki(std::cout);
+    relacioKiir(*f.eredmeny, {0, elrendezes::tablazat}, ki);
+    ki.lezar();
+  }
+  nezetekKiir(n, k.kertNezetek, {k.sorok, forma}, std::cout);
   return 0;
 }
 

@@ -1,7 +1,5 @@
 #include "konzol/parancssor.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -9,29 +7,27 @@
 #include <optional>
 #include <string>
 
-#ifdef RELALG_LIBEDIT
-#include <editline/readline.h>
-#endif
-
 #include "alap/uzenetek.h"
 #include "jelentes/jelentes.h"
 #include "kiertekelo/futas.h"
 #include "kiertekelo/parancsfd.h"
+#include "konzol/megszakithato.h"
+#include "konzol/sorolvaso.h"
 #include "nezetek/naplo.h"
 #include "nezetek/nezetek.h"
 #include "rendszer/rendszerkeret.h"
 
 namespace {
 
-constexpr const char* kKeszenlet = "relalg> ";
-
 constexpr std::string_view kTablak = "\\tablak";
+constexpr std::string_view kTablazat = "\\tablazat";
 constexpr std::string_view kKilep = "\\q";
 constexpr std::string_view kLista = "\\?";
 
 // The commands, each with what it does: the views' from their table.
 std::string parancsLista() {
   std::string s = std::string(kTablak) + "    a fajl tablai: oszlopaik es soraik szama\n";
+  s += std::string(kTablazat) + "  az eredmeny tablazatkent vagy a jelentes blokkjakent\n";
   for (const nezet& n : nezetek()) s += n.parancsSugo;
   s += std::string(kKilep) + "         kilepes (a bemenet vege is)\n";
   s += std::string(kLista) + "         ez a lista\n";
@@ -41,40 +37,28 @@ std::string parancsLista() {
 // The commands' words: "\\tablak, \\fa, ...".
 std::string parancsSzavak() {
   std::string s(kTablak);
+  s.append(", ").append(kTablazat);
   for (const nezet& n : nezetek()) {
     if (!n.parancs.empty()) s.append(", ").append(n.parancs);
   }
   return s + ", " + std::string(kKilep) + ", " + std::string(kLista);
 }
 
-// Reads the queries: on a terminal with a prompt, line editing and history
-// where the program was built with them; otherwise line by line, silently.
-class sorOlvaso {
- public:
-  sorOlvaso() : terminal_(::isatty(STDIN_FILENO) == 1) {}
-
-  std::optional<std::string> kovetkezo() {
-#ifdef RELALG_LIBEDIT
-    if (terminal_) {
-      char* sor = ::readline(kKeszenlet);
-      if (sor == nullptr) return std::nullopt;
-      std::string eredmeny(sor);
-      std::free(sor);
-      if (!eredmeny.empty()) ::add_history(eredmeny.c_str());
-      return eredmeny;
-    }
-#endif
-    if (terminal_) std::cout << kKeszenlet << std::flush;
-    std::string sor;
-    if (!std::getline(std::cin, sor)) return std::nullopt;
-    // A query list saved with CR LF line ends reads as the input file does.
-    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
-    return sor;
+// What Tab completes at the prompt: the keywords, the relations' names, and
+// the columns of the relations a query names.
+sorOlvaso::kiegeszito kiegeszito(const tablak& bemenet) {
+  std::vector<std::string_view> kulcsszavak = parancsfd::muveletKulcsszavak();
+  for (const std::string_view k : parancsfd::feltetelKulcsszavak()) kulcsszavak.push_back(k);
+  std::vector<std::pair<std::string, std::vector<std::string>>> tablak;
+  for (const tabla& t : bemenet) {
+    std::vector<std::string> oszlopok;
+    for (const cimke& c : t.cimkek) oszlopok.push_back(c.nev);
+    tablak.emplace_back(t.nev.szoveg(), std::move(oszlopok));
   }
-
- private:
-  bool terminal_;
-};
+  return [kulcsszavak, tablak](std::string_view eddig, std::string_view szo) {
+    return kiegeszitesek(eddig, szo, kulcsszavak, tablak);
+  };
+}
 
 void tablakKiir(const tablak& bemenet) {
   kimenet ki(std::cout);
@@ -93,6 +77,7 @@ struct allapot {
   const kapcsolok& k;
   const tablak& bemenet;
   std::vector<bool> nezetek;  // by the views' table: switched on
+  elrendezes forma;           // of the results and the steps
 };
 
 // Evaluates one query and prints what it gives. Returns false when it failed.
@@ -111,14 +96,14 @@ bool lekerdez(const allapot& a, const std::string& parancs) {
   }
   std::cerr << f.elotte << std::flush;
   if (f.eredmeny == nullptr) {
-    nezetekKiir(n, a.nezetek, {a.k.sorok}, std::cout);
+    nezetekKiir(n, a.nezetek, {a.k.sorok, a.forma}, std::cout);
     return false;
   }
   kimenet ki(std::cout);
-  tabla_kiir(*f.eredmeny, ki);
+  relacioKiir(*f.eredmeny, {0, a.forma}, ki);
   ki.lezar();
   std::cerr << f.utana << std::flush;
-  nezetekKiir(n, a.nezetek, {a.k.sorok}, std::cout);
+  nezetekKiir(n, a.nezetek, {a.k.sorok, a.forma}, std::cout);
   return true;
 }
 
@@ -129,6 +114,10 @@ bool parancs(allapot& a, const std::string& sor) {
                                   [&sor](const struct nezet& n) { return n.parancs == sor; });
   if (sor == kTablak) {
     tablakKiir(a.bemenet);
+  } else if (sor == kTablazat) {
+    const bool tablazat = a.forma == elrendezes::blokk;
+    a.forma = tablazat ? elrendezes::tablazat : elrendezes::blokk;
+    std::cout << "A tablazat" << (tablazat ? ": be" : ": ki") << std::endl;
   } else if (!sor.empty() && nezet != nezetek().end()) {
     const auto i = static_cast<std::size_t>(nezet - nezetek().begin());
     a.nezetek[i] = !a.nezetek[i];
@@ -151,15 +140,25 @@ int parancssorFuttat(const kapcsolok& k, const fileStringbe& olvaso, const tabla
     for (const std::string& szoveg : fajl.szovegek()) std::cerr << szoveg;
   }
   bool hibas = k.szigoru && !fajl.ures();
-  allapot a{k, bemenet, k.kertNezetek};
-  sorOlvaso olvas;
+  sorOlvaso olvas(kiegeszito(bemenet));
+  // At a terminal results are tables; a list of queries keeps the report's
+  // layout, unless --table asks otherwise.
+  allapot a{k, bemenet, k.kertNezetek,
+            olvas.terminal() || k.tablazat ? elrendezes::tablazat : elrendezes::blokk};
   while (const std::optional<std::string> sor = olvas.kovetkezo()) {
     if (sor->empty()) continue;
     if (sor->front() == '\\') {
       if (!parancs(a, *sor)) break;
       continue;
     }
-    hibas = !lekerdez(a, *sor) || hibas;
+    if (!olvas.terminal()) {
+      hibas = !lekerdez(a, *sor) || hibas;
+      continue;
+    }
+    // Ctrl-C stops a query that takes long, and the session goes on.
+    const std::optional<bool> siker = megszakithatoan([&a, &sor] { return lekerdez(a, *sor); });
+    if (!siker) std::cerr << uzenet::kMegszakitva << std::endl;
+    hibas = (siker && !*siker) || hibas;
   }
   return hibas ? 1 : 0;
 }

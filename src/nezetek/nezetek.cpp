@@ -8,6 +8,7 @@
 #include "alap/szoveg.h"
 #include "alap/uzenetek.h"
 #include "jelentes/jelentes.h"
+#include "jelentes/tablazat.h"
 
 namespace {
 
@@ -75,7 +76,16 @@ void faKiir(const naplo& n, std::ostream& ki) {
   ki.flush();
 }
 
-void lepesekKiir(const naplo& n, std::size_t legfeljebb, std::ostream& ki) {
+void relacioKiir(const tabla& t, const nezetBeallitas& b, kimenet& ki) {
+  if (b.forma == elrendezes::tablazat) {
+    tablazatKiir(t, ki, b.sorok);
+    ki.ir('\n');
+  } else {
+    tablaReszKiir(t, ki, b.sorok, kLegfeljebbSzoveg);
+  }
+}
+
+void lepesekKiir(const naplo& n, const nezetBeallitas& b, std::ostream& ki) {
   kimenet puffer(ki);
   for (const naplo::latogatas& l : n.utorendben()) {
     const csomopont& c = n[l.csomopont];
@@ -87,7 +97,7 @@ void lepesekKiir(const naplo& n, std::size_t legfeljebb, std::ostream& ki) {
       puffer.ir(osszegzes(n, l.csomopont, ""));
       puffer.ir("\n\n");
     } else if (const tabla* t = n.eredmeny(l.csomopont)) {
-      tablaReszKiir(*t, puffer, legfeljebb, kLegfeljebbSzoveg);
+      relacioKiir(*t, b, puffer);
     } else {
       puffer.ir(uzenet::kNemSzamolhato);
       puffer.ir("\n\n");
@@ -125,17 +135,15 @@ namespace {
 constexpr std::array<nezet, 3> kNezetek = {{
     {"--tree", "\\fa", "tree", "A fa",
      "      --tree         a jelentes utan a lekerdezes faja, soronkent egy csomopont\n",
-     "\\fa        a fa kiirasa a kovetkezo lekerdezesek utan: be vagy ki\n",
+     "\\fa        a fa kiirasa a kovetkezo lekerdezesek utan: be vagy ki\n", false,
      [](const naplo& n, const nezetBeallitas&, std::ostream& ki) { faKiir(n, ki); }},
     {"--steps", "\\lepesek", "steps", "A lepesek",
      "      --steps        a jelentes utan minden csomopont tablaja, kiertekelesi sorrendben\n"
      "      --rows N       a --steps legfeljebb N sort mutat egy tablabol (20; 0: mindet)\n",
-     "\\lepesek   minden csomopont tablaja a kovetkezo lekerdezesek utan: be vagy ki\n",
-     [](const naplo& n, const nezetBeallitas& b, std::ostream& ki) {
-       lepesekKiir(n, b.sorok, ki);
-     }},
+     "\\lepesek   minden csomopont tablaja a kovetkezo lekerdezesek utan: be vagy ki\n", true,
+     [](const naplo& n, const nezetBeallitas& b, std::ostream& ki) { lepesekKiir(n, b, ki); }},
     {"--dot", "", "dot", "A Graphviz-abra",
-     "      --dot          a jelentes utan a fa Graphviz-abraja\n", "",
+     "      --dot          a jelentes utan a fa Graphviz-abraja\n", "", false,
      [](const naplo& n, const nezetBeallitas&, std::ostream& ki) { dotKiir(n, ki); }},
 }};
 

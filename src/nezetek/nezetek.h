@@ -8,7 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "jelentes/jelentes.h"
 #include "nezetek/naplo.h"
+
+// How a relation is laid out for people: in the report's blocks, or as an
+// aligned table (see tablazat.h).
+enum class elrendezes { blokk, tablazat };
+
+struct nezetBeallitas {
+  std::size_t sorok = 20;  // the most rows lepesekKiir shows of a relation (0: all)
+  elrendezes forma = elrendezes::blokk;
+};
 
 // One line per node, a node before its operands, indented by depth:
 //   project nev,kurzus | 2 sor | nev, kurzus
@@ -16,17 +26,17 @@
 void faKiir(const naplo& n, std::ostream& ki);
 
 // Every node's relation, operands before their operator: a title line with
-// the node's text as it stands in the query, then the relation's block with
-// at most `legfeljebb` rows (0: all).
-void lepesekKiir(const naplo& n, std::size_t legfeljebb, std::ostream& ki);
+// the node's text as it stands in the query, then the relation in the layout
+// `b` says, with at most b.sorok rows (0: all).
+void lepesekKiir(const naplo& n, const nezetBeallitas& b, std::ostream& ki);
 
 // The tree as a Graphviz graph: a box per node, an edge to each operand.
 void dotKiir(const naplo& n, std::ostream& ki);
 
 // How the views are written.
-struct nezetBeallitas {
-  std::size_t sorok = 20;  // the most rows lepesekKiir shows of a relation (0: all)
-};
+// Writes `t` in the layout `b` says, with at most b.sorok rows (0: all):
+// the one place where the steps, the prompt and the page choose it.
+void relacioKiir(const tabla& t, const nezetBeallitas& b, kimenet& ki);
 
 // The views, one row each: the command line's option, the prompt's command
 // that switches it on and off (none: the prompt has no such command), its
@@ -41,6 +51,7 @@ struct nezet {
   std::string_view megnevezes;
   std::string_view sugo;
   std::string_view parancsSugo;
+  bool elrendezessel;
   void (*kiir)(const naplo& n, const nezetBeallitas& b, std::ostream& ki);
 };
 std::span<const nezet> nezetek();

@@ -65,7 +65,8 @@ kimenetel valodiFuttat(const std::string& fajl, std::size_t keret, bool nezetekk
       olvaso.figyelmeztet(f);
       std::ostringstream nezetek;
       faKiir(n, nezetek);
-      lepesekKiir(n, 3, nezetek);
+      lepesekKiir(n, {3, elrendezes::blokk}, nezetek);
+      lepesekKiir(n, {3, elrendezes::tablazat}, nezetek);
       dotKiir(n, nezetek);
     }
     return {kimenetel::jelentes, jelentes.str()};
