@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
 #include <sstream>
 #include <utility>
 
@@ -146,6 +147,25 @@ valaszItelet ellenoriz(const kulcs& k, std::string fajl, const std::string& para
   }
   v.ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kezdet).count();
+  return v;
+}
+
+valaszItelet valaszEllenoriz(const kulcs& k, std::string fajl, fileStringbe& olvaso,
+                             const ellenorzesBeallitas& b) {
+  std::string parancs;
+  olvaso.atalakit(parancs);
+  try {
+    return ellenoriz(k, fajl, parancs, b);
+  } catch (const std::bad_alloc&) {
+    return sikertelenValasz(std::move(fajl), std::string(uzenet::kKevesMemoria) + "\n");
+  }
+}
+
+valaszItelet sikertelenValasz(std::string fajl, std::string uzenet) {
+  valaszItelet v;
+  v.itelet = valaszItelet::fajta::hiba;
+  v.fajl = std::move(fajl);
+  v.uzenet = std::move(uzenet);
   return v;
 }
 

@@ -100,5 +100,12 @@ struct valaszItelet {
 valaszItelet ellenoriz(const kulcs& k, std::string fajl, const std::string& parancs,
                        const ellenorzesBeallitas& b);
 
+// The check of the answer whose file `olvaso` has read: its line 1 is the
+// query. An answer whose check runs out of memory fails.
+valaszItelet valaszEllenoriz(const kulcs& k, std::string fajl, fileStringbe& olvaso,
+                             const ellenorzesBeallitas& b);
+// The verdict on an answer that could not be checked, `uzenet` saying why.
+valaszItelet sikertelenValasz(std::string fajl, std::string uzenet);
+
 // The keywords --forbid and --require may name: every operator and condition.
 bool ismertKulcsszo(std::string_view kulcsszo);

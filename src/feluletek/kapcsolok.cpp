@@ -28,7 +28,7 @@ constexpr std::array<kapcsolo, 9> kKapcsolok = {{
     {"-i", "--interactive", "", &kapcsolok::parancssor},
     {"", "--table", "table", &kapcsolok::tablazat},
     {"", "--check", "", &kapcsolok::ellenorzes},
-    {"", "--set", "", &kapcsolok::halmaz},
+    {"", "--set", "set", &kapcsolok::halmaz},
     {"", "--json", "", &kapcsolok::json},
 }};
 
@@ -52,20 +52,23 @@ bool kulcsszoListaOlvas(std::string_view szoveg, std::vector<std::string>& ide) 
 // sets its field, or says that it cannot take the value.
 struct ertekesKapcsolo {
   std::string_view hosszu;
+  std::string_view kulcs;  // the page's key, as kapcsolo's
   bool (*beallit)(kapcsolok& k, std::string_view ertek);
 };
 
 constexpr std::string_view kSorokKapcsolo = "--rows";
 
 constexpr std::array<ertekesKapcsolo, 4> kErtekesKapcsolok = {{
-    {kSorokKapcsolo, [](kapcsolok& k, std::string_view e) { return sorSzamOlvas(e, k.sorok); }},
-    {"--counterexample",
+    {kSorokKapcsolo, "rows",
+     [](kapcsolok& k, std::string_view e) { return sorSzamOlvas(e, k.sorok); }},
+    {"--counterexample", "",
      [](kapcsolok& k, std::string_view e) {
        k.ellenpeldaMappa = e;
        return !e.empty();
      }},
-    {"--forbid", [](kapcsolok& k, std::string_view e) { return kulcsszoListaOlvas(e, k.tiltott); }},
-    {"--require",
+    {"--forbid", "forbid",
+     [](kapcsolok& k, std::string_view e) { return kulcsszoListaOlvas(e, k.tiltott); }},
+    {"--require", "require",
      [](kapcsolok& k, std::string_view e) { return kulcsszoListaOlvas(e, k.kotelezo); }},
 }};
 
@@ -126,6 +129,12 @@ bool kapcsol(kapcsolok& k, std::string_view arg) {
 
 }  // namespace
 
+std::string kapcsolok::kifogas() const {
+  if (!ismeretlen.empty()) return kitolt(uzenet::kIsmeretlenKapcsolo, {ismeretlen});
+  if (!hibasErtek.empty()) return kitolt(uzenet::kHibasErtek, {hibasErtek});
+  return ellentmondas;
+}
+
 bool kapcsolok::nezettel() const {
   return std::find(kertNezetek.begin(), kertNezetek.end(), true) != kertNezetek.end();
 }
@@ -172,13 +181,25 @@ std::string sugo() {
   return s;
 }
 
+ellenorzesBeallitas ellenorzesBeallitasa(const kapcsolok& k) {
+  ellenorzesBeallitas b;
+  b.halmaz = k.halmaz;
+  b.szigoru = k.szigoru;
+  b.csendes = k.csendes;
+  b.tiltott = k.tiltott;
+  b.kotelezo = k.kotelezo;
+  return b;
+}
+
 std::vector<oldalKapcsolo> oldalKapcsolok() {
   std::vector<oldalKapcsolo> lista;
   for (const kapcsolo& c : kKapcsolok) {
     if (!c.kulcs.empty()) lista.push_back({c.kulcs, c.hosszu, false});
   }
   for (const nezet& n : nezetek()) lista.push_back({n.kulcs, n.kapcsolo, false});
-  lista.push_back({"rows", kSorokKapcsolo, true});
+  for (const ertekesKapcsolo& e : kErtekesKapcsolok) {
+    if (!e.kulcs.empty()) lista.push_back({e.kulcs, e.hosszu, true});
+  }
   return lista;
 }
 
@@ -205,4 +226,10 @@ kapcsolok kapcsolokOlvas(int argc, const char* const argv[]) {
   }
   k.ellentmondas = ellentmondas(k);
   return k;
+}
+
+kapcsolok kapcsolokOlvas(const std::vector<std::string>& argumentumok) {
+  std::vector<const char*> argv{"relalg"};
+  for (const std::string& a : argumentumok) argv.push_back(a.c_str());
+  return kapcsolokOlvas(static_cast<int>(argv.size()), argv.data());
 }

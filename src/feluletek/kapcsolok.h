@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "ellenorzes/ellenorzes.h"
+
 struct kapcsolok {
   bool sugo = false;                   // -h, --help
   bool verzio = false;                 // --version
@@ -35,14 +37,23 @@ struct kapcsolok {
   // --set without it), as its message says it; empty when there is none.
   std::string ellentmondas;
 
+  // What is wrong with the options, as relalg says it: an unknown one, a
+  // value one cannot take, or one the mode does not take; empty when
+  // nothing is.
+  std::string kifogas() const;
   // True when any view is asked for, so that the evaluation is recorded.
   bool nezettel() const;
 };
 
 kapcsolok kapcsolokOlvas(int argc, const char* const argv[]);
+// The same of options given without the program's name, as the page gives them.
+kapcsolok kapcsolokOlvas(const std::vector<std::string>& argumentumok);
 
 // The whole help text: what the program does, how it is called, its options.
 std::string sugo();
+
+// What the options ask of a check.
+ellenorzesBeallitas ellenorzesBeallitasa(const kapcsolok& k);
 
 // The options that the page's keys stand for ("strict" for --strict), each
 // with whether it takes a value: every option a page may give.

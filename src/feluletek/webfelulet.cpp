@@ -7,6 +7,7 @@
 #include <streambuf>
 
 #include "alap/json.h"
+#include "alap/szoveg.h"
 #include "alap/uzenetek.h"
 #include "feluletek/kapcsolok.h"
 #include "jelentes/jelentes.h"
@@ -16,10 +17,6 @@
 #include "olvaso/filestringbe.h"
 
 namespace {
-
-// The page has no system limits to read: the budget is what a page's
-// WebAssembly memory comfortably holds.
-const keret kBongeszoKeret{std::size_t{512} << 20, "a bongeszo kerete"};
 
 // The rows of a node the page shows when it is clicked.
 constexpr std::size_t kMintaSorok = 100;
@@ -55,7 +52,7 @@ void mintaJson(std::string& ki, const tabla& t) {
     ki += '[';
     for (ertekBejaro b(sor); !b.vege(); b.lep()) {
       if (ki.back() != '[') ki += ',';
-      jsonSzoveg(ki, *b);
+      jsonSzoveg(ki, idezojelNelkul(*b));
     }
     ki += ']';
   });
@@ -95,18 +92,64 @@ void faJson(std::string& ki, const naplo& n) {
   ki += "]}";
 }
 
+void jelolesekJson(std::string& ki, const std::vector<jeloltUzenet>& jelolesek) {
+  jsonLista(ki, jelolesek, [&ki](const jeloltUzenet& j) {
+    ki += '[' + std::to_string(j.hol.sor) + ',' + std::to_string(j.hol.eleje) + ',' +
+          std::to_string(j.hol.hossz) + ',';
+    jsonSzoveg(ki, j.szoveg);
+    ki += j.hiba ? ",true]" : ",false]";
+  });
+}
+
+// The relations read, by name and columns: what the page completes and colours.
+void tablakJson(std::string& ki, const tablak& t) {
+  jsonLista(ki, t, [&ki](const tabla& r) {
+    ki += "{\"nev\":";
+    jsonSzoveg(ki, r.nev.szoveg());
+    ki += ",\"oszlopok\":";
+    jsonLista(ki, r.cimkek, [&ki](const cimke& o) { jsonSzoveg(ki, o.nev); });
+    ki += '}';
+  });
+}
+
+// The answer but for the report: `n` is the record of a run that succeeded.
+std::string valaszJson(const futas& f, const tablak& t, std::string_view nezetek, const naplo* n) {
+  std::string ki = "{\"kilepes\":";
+  ki += f.eredmeny == nullptr ? "1" : "0";
+  ki += ",\"uzenetek\":";
+  jsonSzoveg(ki, f.elotte + f.utana);
+  ki += ",\"nezetek\":";
+  jsonSzoveg(ki, nezetek);
+  ki += ",\"jelolesek\":";
+  jelolesekJson(ki, f.jelolesek);
+  ki += ",\"tablak\":";
+  tablakJson(ki, t);
+  ki += ",\"fa\":";
+  if (n != nullptr) {
+    faJson(ki, *n);
+  } else {
+    ki += "null";
+  }
+  ki += '}';
+  return ki;
+}
+
 }  // namespace
 
-webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& kapcsoloSzovegek) {
-  std::vector<const char*> argv{"relalg"};
-  for (const std::string& k : kapcsoloSzovegek) argv.push_back(k.c_str());
-  const kapcsolok k = kapcsolokOlvas(static_cast<int>(argv.size()), argv.data());
+keret bongeszoKeret() { return {std::size_t{512} << 20, "a bongeszo kerete"}; }
 
+webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& kapcsoloSzovegek) {
+  const kapcsolok k = kapcsolokOlvas(kapcsoloSzovegek);
+  if (const std::string kifogas = k.kifogas(); !kifogas.empty()) {
+    futas f;
+    f.elotte = kifogas + "\n";
+    return {valaszJson(f, {}, "", nullptr), {}};
+  }
   fileStringbe olvaso("");
   olvaso.beolvas(bemenet);
   std::string parancs;
   const tablak& tablak = olvaso.atalakit(parancs);
-  parancsfd kiertekelo(tablak, parancs, kBongeszoKeret);
+  parancsfd kiertekelo(tablak, parancs, bongeszoKeret());
   naplo n;
   kiertekelo.naploz(n);
   futas f;
@@ -126,25 +169,16 @@ webValasz webFuttat(std::string_view bemenet, const std::vector<std::string>& ka
     f.elotte = std::string(uzenet::kKevesMemoria) + "\n";
     jelentes.clear();  // a failed run has no report, not half of one
   }
-  std::string ki = "{\"kilepes\":";
-  ki += f.eredmeny == nullptr ? "1" : "0";
-  ki += ",\"uzenetek\":";
-  jsonSzoveg(ki, f.elotte + f.utana);
-  ki += ",\"nezetek\":";
-  jsonSzoveg(ki, nezetek.str());
-  ki += ",\"jelolesek\":";
-  jsonLista(ki, f.jelolesek, [&ki](const jeloles& j) {
-    ki += '[' + std::to_string(j.sor) + ',' + std::to_string(j.eleje) + ',' +
-          std::to_string(j.hossz) + ']';
-  });
-  ki += ",\"fa\":";
-  if (f.eredmeny != nullptr) {
-    faJson(ki, n);
-  } else {
-    ki += "null";
-  }
-  ki += '}';
-  return {std::move(ki), std::move(jelentes)};
+  return {valaszJson(f, tablak, nezetek.str(), f.eredmeny != nullptr ? &n : nullptr),
+          std::move(jelentes)};
+}
+
+std::string kulcsszavakJson() {
+  std::string ki = "{\"muveletek\":";
+  jsonLista(ki, parancsfd::muveletKulcsszavak(), [&ki](std::string_view k) { jsonSzoveg(ki, k); });
+  ki += ",\"feltetelek\":";
+  jsonLista(ki, parancsfd::feltetelKulcsszavak(), [&ki](std::string_view k) { jsonSzoveg(ki, k); });
+  return ki + "}";
 }
 
 std::string oldalKapcsolokJson() {

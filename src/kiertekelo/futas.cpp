@@ -2,9 +2,11 @@
 
 namespace {
 
-void hozzafuz(futas& f, std::string& hova, const figyelmeztetesek& w) {
-  for (const std::string& szoveg : w.szovegek()) hova += szoveg;
-  f.jelolesek.insert(f.jelolesek.end(), w.jelolesek().begin(), w.jelolesek().end());
+void hozzafuz(futas& f, std::string& hova, const figyelmeztetesek& w, bool hiba) {
+  for (std::size_t i = 0; i < w.szovegek().size(); ++i) {
+    hova += w.szovegek()[i];
+    f.jelolesek.push_back({w.jelolesek()[i], w.szovegek()[i], hiba});
+  }
 }
 
 }  // namespace
@@ -22,17 +24,17 @@ futas kiertekel(parancsfd& kiertekelo, const fileStringbe* olvaso, bool szigoru,
     f.eredmeny = kiertekelo.start();
   } catch (const hiba& h) {
     f.elotte = h.uzenet();
-    f.jelolesek.push_back(h.hol());
+    f.jelolesek.push_back({h.hol(), h.uzenet(), true});
     // What looks wrong often says why the query failed.
-    if (!csendes) hozzafuz(f, f.elotte, figyelmeztetes());
+    if (!csendes) hozzafuz(f, f.elotte, figyelmeztetes(), false);
     return f;
   }
   const figyelmeztetesek w = figyelmeztetes();
   if (szigoru && !w.ures()) {
     f.eredmeny.reset();
-    hozzafuz(f, f.elotte, w);
+    hozzafuz(f, f.elotte, w, true);
   } else if (!csendes) {
-    hozzafuz(f, f.utana, w);
+    hozzafuz(f, f.utana, w, false);
   }
   return f;
 }

@@ -10,12 +10,19 @@
 #include "kiertekelo/parancsfd.h"
 #include "olvaso/filestringbe.h"
 
+// A message with the piece it points at.
+struct jeloltUzenet {
+  jeloles hol;
+  std::string szoveg;
+  bool hiba = false;  // the run's error, or a warning that --strict refused
+};
+
 struct futas {
   parancsfd::tablaPtr eredmeny;  // nullptr when the run failed
   std::string elotte;            // said instead of a result: the error and the warnings so far, or
                                  // the warnings that --strict refuses
   std::string utana;             // the warnings of a run that succeeded, said after its result
-  std::vector<jeloles> jelolesek;  // where the messages point, in their order
+  std::vector<jeloltUzenet> jelolesek;  // the messages with their pieces, in their order
 };
 
 // Evaluates `kiertekelo`'s query. The warnings are the file's (when `olvaso`

@@ -22,16 +22,6 @@ constexpr int kRendben = 0;
 constexpr int kHibasValasz = 1;
 constexpr int kHibasKulcs = 2;
 
-ellenorzesBeallitas beallitasok(const kapcsolok& k) {
-  ellenorzesBeallitas b;
-  b.halmaz = k.halmaz;
-  b.szigoru = k.szigoru;
-  b.csendes = k.csendes;
-  b.tiltott = k.tiltott;
-  b.kotelezo = k.kotelezo;
-  return b;
-}
-
 // The answer's name in its verdict: its path as given, "stdin" for "-".
 std::string valaszNeve(const std::string& utvonal) { return utvonal == "-" ? "stdin" : utvonal; }
 
@@ -71,28 +61,14 @@ class ellenpeldaMappa {
 
 // The verdict on the answer at `utvonal`: a file that cannot be read fails
 // as an answer, with the input's message.
-valaszItelet valaszEllenoriz(const kulcs& kl, const std::string& utvonal,
-                             const ellenorzesBeallitas& b) {
+valaszItelet fajlEllenoriz(const kulcs& kl, const std::string& utvonal,
+                           const ellenorzesBeallitas& b) {
   fileStringbe olvaso(utvonal);
   std::string hiba;
   if (!fajlOlvas(olvaso, utvonal, kl.kerete(), hiba)) {
-    valaszItelet v;
-    v.itelet = valaszItelet::fajta::hiba;
-    v.fajl = valaszNeve(utvonal);
-    v.uzenet = hiba;
-    return v;
+    return sikertelenValasz(valaszNeve(utvonal), hiba);
   }
-  std::string parancs;
-  olvaso.atalakit(parancs);
-  try {
-    return ellenoriz(kl, valaszNeve(utvonal), parancs, b);
-  } catch (const std::bad_alloc&) {
-    valaszItelet v;
-    v.itelet = valaszItelet::fajta::hiba;
-    v.fajl = valaszNeve(utvonal);
-    v.uzenet = std::string(uzenet::kKevesMemoria) + "\n";
-    return v;
-  }
+  return valaszEllenoriz(kl, valaszNeve(utvonal), olvaso, b);
 }
 
 }  // namespace
@@ -115,13 +91,13 @@ int ellenorzesFuttat(const kapcsolok& k) {
   }
   if (!k.csendes) std::cerr << kl.figyelmeztetesek() << std::flush;
 
-  const ellenorzesBeallitas b = beallitasok(k);
+  const ellenorzesBeallitas b = ellenorzesBeallitasa(k);
   std::unique_ptr<ellenpeldaMappa> mappa;
   if (!k.ellenpeldaMappa.empty()) mappa = std::make_unique<ellenpeldaMappa>(k.ellenpeldaMappa);
   int kilepes = kRendben;
   std::size_t helyes = 0;
   for (std::size_t i = 1; i < k.utvonalak.size(); ++i) {
-    const valaszItelet v = valaszEllenoriz(kl, k.utvonalak[i], b);
+    const valaszItelet v = fajlEllenoriz(kl, k.utvonalak[i], b);
     std::cout << (k.json ? iteletJson(v) : iteletSzoveg(v)) << std::flush;
     if (v.itelet == valaszItelet::fajta::helyes) {
       ++helyes;

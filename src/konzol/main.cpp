@@ -96,8 +96,7 @@ int main(int argc, char* argv[]) {
     std::cout << "relalg " RELALG_VALTOZAT << std::endl;
     return 0;
   }
-  if (!k.hibasErtek.empty()) return hasznalattal(kitolt(uzenet::kHibasErtek, {k.hibasErtek}));
-  if (!k.ellentmondas.empty()) return hasznalattal(k.ellentmondas);
+  if (const std::string kifogas = k.kifogas(); !kifogas.empty()) return hasznalattal(kifogas);
   if (k.utvonalak.size() < (k.parancssor ? 1 : 2)) {
     return hasznalattal(std::string(uzenet::kKevesParameter));
   }
