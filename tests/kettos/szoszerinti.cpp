@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "alap/hiba.h"
+
 namespace {
 
 // Plain records: every value its own string.
@@ -32,8 +34,9 @@ constexpr std::size_t kMaxSorok = 3000;
 constexpr std::size_t kMaxNev = 1 << 20;
 constexpr std::size_t kMaxLepes = 20000;
 
+// The piece is named as every message names it (see megnevez).
 [[noreturn]] void hibazik(const std::string& mondat, const std::string& resz) {
-  throw lekerdezesHiba{mondat + ":" + (resz.empty() ? "" : " " + resz)};
+  throw lekerdezesHiba{mondat + ":" + (resz.empty() ? "" : " " + megnevez(resz))};
 }
 
 std::vector<std::string> vag(const std::string& szoveg, char jel) {
