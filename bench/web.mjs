@@ -6,7 +6,8 @@
 // the medians and their ratio are printed (target: at most 2). The page
 // always draws the tree, which counts the rows of every condition inside
 // another one, so the native program with --tree is timed too.
-// Then the page's load from the disk to its first answer (target: 1 s).
+// Then the page's load from the disk to its first answer (target: 1 s), and
+// its size with the module and the scripts (target: 2 MB).
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
@@ -77,11 +78,13 @@ for (let i = 0; i < Number(futasok); i++) {
   const p = await bongeszo.newPage();
   const kezdet = performance.now();
   await p.goto(url);
-  await p.waitForFunction(() => /^Kesz/.test(document.getElementById("allapot").textContent));
+  await p.waitForFunction(() => document.getElementById("allapot").dataset.allapot === "kesz");
   betoltesek.push((performance.now() - kezdet) / 1000);
   await p.close();
 }
 const betoltes = median(betoltesek);
+const meret = ["index.html", "relalg.js", "oldal.js"].reduce((n, f) => n + fs.statSync(path.join(path.dirname(oldal), f)).size, 0);
+console.log(`the page with its module and scripts: ${(meret / 1048576).toFixed(2)} MB (target 2)  ${meret <= 2 * 1048576 ? "ok" : "MISSED"}`);
 console.log(`page load from the disk to its first answer: ${betoltes.toFixed(3)} s (target 1)  ${betoltes <= 1 ? "ok" : "MISSED"}`);
 await bongeszo.close();
-process.exit(mind && betoltes <= 1 ? 0 : 1);
+process.exit(mind && betoltes <= 1 && meret <= 2 * 1048576 ? 0 : 1);

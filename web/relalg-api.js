@@ -1,17 +1,28 @@
 // The JavaScript interface, for the page, its tests and course pages:
 //
 //   relalg.run(inputText, options) -> Promise of {status, report, messages,
-//     views, marks, tree}: the exit status, the report ("" when the run
-//     failed), what the command line writes on standard error and, for the
-//     views asked for, on standard output; where each message points
-//     ({line, start, length}: line 1 is the query, start and length count
-//     bytes of the line's UTF-8), and the record of the evaluation.
+//     views, marks, relations, tree}: the exit status, the report ("" when
+//     the run failed), what the command line writes on standard error and,
+//     for the views asked for, on standard output; each message with where
+//     it points ({line, start, length, message, error}: line 1 is the
+//     query, start and length count bytes of the line's UTF-8, error is
+//     false for a warning that left the run standing); the relations read
+//     ([{nev, oszlopok}]), and the record of the evaluation.
 //   options: the command line's flags, as an array (["--strict", "--rows",
-//     "5"]) or an object ({strict, quiet, tree, steps, dot, rows}).
-//   relalg.stop(): ends the run under way; its promise is rejected.
+//     "5"]) or an object ({strict, quiet, tree, steps, dot, rows, table}).
+//   relalg.check(keyText, answerText, options) -> Promise of the verdict on
+//     the answer's query, with the fields of one line of relalg --check
+//     --json: {file, verdict, missing, extra, notes, message,
+//     counterexample, warnings, ms}. Options are --check's, as an array or
+//     an object ({set, strict, quiet, forbid, require}; a list as an array
+//     or with commas). A key or options that cannot be used reject it with
+//     an Error named "CheckError", its message the command line's.
+//   relalg.keywords() -> Promise of {muveletek, feltetelek}: the operators
+//     and the conditions of queries.
+//   relalg.stop(): ends the request under way; its promise is rejected.
 //   relalg.examples: the shipped examples, [{nev, szoveg}].
 //
-// Runs happen in a worker, one after the other.
+// Requests are answered by a worker, one after the other.
 globalThis.relalg = (() => {
   let worker = null;
   let kovetkezo = 1;
@@ -25,15 +36,24 @@ globalThis.relalg = (() => {
     const forras = new Blob([RELALG_WORKER], { type: "text/javascript" });
     worker = new Worker(URL.createObjectURL(forras));
     worker.onmessage = (e) => {
-      const { id, valasz, jelentes, hossz, bemenet } = e.data;
-      bemenetTartalek = bemenet;
-      const v = varakozok.get(id);
-      varakozok.delete(id);
-      const szoveg = new TextDecoder().decode(new Uint8Array(jelentes, 0, hossz));
-      tartalek = tarthato(jelentes, hossz) ? jelentes : null;
-      if (v) v.resolve(eredmeny(valasz, szoveg));
+      const v = varakozok.get(e.data.id);
+      varakozok.delete(e.data.id);
+      try {
+        v.resolve(v.feldolgoz(e.data));
+      } catch (hiba) {
+        v.reject(hiba);
+      }
     };
     worker.onerror = (e) => leallit(new Error(e.message || "A kiertekeles hibaval leallt."));
+  }
+
+  function kerdez(kerelem, feldolgoz, atadott = []) {
+    if (!worker) ujWorker();
+    const id = kovetkezo++;
+    return new Promise((resolve, reject) => {
+      varakozok.set(id, { resolve, reject, feldolgoz });
+      worker.postMessage({ id, ...kerelem }, atadott);
+    });
   }
 
   // A buffer is kept for the next run while it is not much larger than
@@ -58,15 +78,24 @@ globalThis.relalg = (() => {
     return Array.isArray(options) ? options.map(String) : { ...options };
   }
 
-  function eredmeny(v, jelentes) {
+  function futas({ valasz: v, jelentes, hossz, bemenet }) {
+    bemenetTartalek = bemenet;
+    const report = new TextDecoder().decode(new Uint8Array(jelentes, 0, hossz));
+    tartalek = tarthato(jelentes, hossz) ? jelentes : null;
     return {
       status: v.kilepes,
-      report: jelentes,
+      report,
       messages: v.uzenetek,
       views: v.nezetek,
-      marks: v.jelolesek.map(([line, start, length]) => ({ line, start, length })),
+      marks: v.jelolesek.map(([line, start, length, message, error]) => ({ line, start, length, message, error })),
+      relations: v.tablak,
       tree: v.fa,
     };
+  }
+
+  function itelet({ itelet: v }) {
+    if (v.error !== undefined) throw Object.assign(new Error(v.error.trimEnd()), { name: "CheckError" });
+    return v;
   }
 
   function leallit(ok) {
@@ -78,16 +107,18 @@ globalThis.relalg = (() => {
 
   return {
     run(inputText, options = {}) {
-      if (!worker) ujWorker();
-      const id = kovetkezo++;
-      return new Promise((resolve, reject) => {
-        varakozok.set(id, { resolve, reject });
-        const { bemenet, bemenetHossz } = kodol(String(inputText));
-        const puffer = tartalek;
-        tartalek = null;
-        worker.postMessage({ id, bemenet, bemenetHossz, kapcsolok: kapcsolok(options), puffer },
-                           puffer ? [bemenet, puffer] : [bemenet]);
-      });
+      const { bemenet, bemenetHossz } = kodol(String(inputText));
+      const puffer = tartalek;
+      tartalek = null;
+      const kerelem = { tur: "futtat", bemenet, bemenetHossz, kapcsolok: kapcsolok(options), puffer };
+      return kerdez(kerelem, futas, puffer ? [bemenet, puffer] : [bemenet]);
+    },
+    check(keyText, answerText, options = {}) {
+      const kerelem = { tur: "ellenoriz", kulcs: String(keyText), valasz: String(answerText), kapcsolok: kapcsolok(options) };
+      return kerdez(kerelem, itelet);
+    },
+    keywords() {
+      return kerdez({ tur: "kulcsszavak" }, (d) => d.kulcsszavak);
     },
     stop() {
       leallit(new Error("Leallitva."));
