@@ -2,13 +2,21 @@
 # Usage: cli_test.sh RELALG
 # The command line and the file system around a run: options, missing
 # arguments, standard input and output, unreadable inputs and reports that
-# cannot be written.
+# cannot be written. With WINDOWS set, RELALG is a Windows build run under
+# Wine, and the checks that only a POSIX system can pose are skipped.
 set -u
 relalg=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
+# posix REASON: true where the checks that follow can be posed; on Windows
+# it says which are skipped and why.
+posix() {
+  [ -z "${WINDOWS:-}" ] && return 0
+  echo "SKIP: $1"
+  return 1
+}
 
 printf 'R\n\nR(a int)\n1\n' >"$work/in.txt"
 printf 'R\n\nR(a int)\n1\n\nR(a int)\n1\n\n' >"$work/want.txt"
@@ -69,7 +77,10 @@ cmp -s "$work/want.txt" "$work/stdout.txt" || fail "the report on standard outpu
 } | cmp -s - "$work/stdout.txt" || fail "the views did not follow the report: $(cat "$work/stdout.txt")"
 # The names of standard output write through the descriptor the shell
 # opened, so nothing written before or after the report is overwritten.
-for path in /dev/stdout /dev/fd/1 /proc/self/fd/1 -; do
+paths=(-)
+posix "/dev/stdout, /dev/fd/1 and /proc/self/fd/1 name standard output on POSIX systems only" &&
+  paths+=(/dev/stdout /dev/fd/1 /proc/self/fd/1)
+for path in "${paths[@]}"; do
   {
     echo BEFORE
     "$relalg" "$work/in.txt" "$path"
@@ -98,7 +109,7 @@ $work/no/such/folder/out.txt: No such file or directory" "$work/in.txt" "$work/n
 mkdir "$work/folder"
 expect 1 "Hibas kimeneti fajl!
 $work/folder: Is a directory" "$work/in.txt" "$work/folder"
-if [ -w /dev/full ]; then
+if posix "/dev/full is a POSIX device" && [ -w /dev/full ]; then
   expect 1 "Hibas kimeneti fajl!
 /dev/full: No space left on device" "$work/in.txt" /dev/full
 fi
@@ -106,7 +117,7 @@ fi
 # A result larger than the process's address-space limit allows is refused
 # before it is built, and the message names that limit. The sanitizers
 # reserve more address space than any such limit allows, so they skip this.
-if [ -z "${SANITIZED:-}" ]; then
+if [ -z "${SANITIZED:-}" ] && posix "ulimit -v: Wine does not start under an address-space limit"; then
   {
     printf 'minus(product(R,R),R)\n\nR(a int)\n'
     seq 1 4000
@@ -142,16 +153,19 @@ fi
 # report keeps its permission bits, a symbolic link keeps pointing at the
 # file it names, and a write that fails midway leaves the old report whole.
 printf 'old\n' >"$work/perm.txt"
-chmod 640 "$work/perm.txt"
 expect 0 "" "$work/in.txt" "$work/perm.txt"
-[ "$(stat -c %a "$work/perm.txt")" = 640 ] || fail "the report lost its permission bits"
 cmp -s "$work/want.txt" "$work/perm.txt" || fail "an existing report was not replaced"
+if posix "permission bits and symbolic links are a POSIX file system's"; then
+  chmod 640 "$work/perm.txt"
+  expect 0 "" "$work/in.txt" "$work/perm.txt"
+  [ "$(stat -c %a "$work/perm.txt")" = 640 ] || fail "the report lost its permission bits"
 
-printf 'old\n' >"$work/target.txt"
-ln -s target.txt "$work/link.txt"
-expect 0 "" "$work/in.txt" "$work/link.txt"
-[ -L "$work/link.txt" ] || fail "the symbolic link was replaced by a file"
-cmp -s "$work/want.txt" "$work/target.txt" || fail "the file behind the link was not written"
+  printf 'old\n' >"$work/target.txt"
+  ln -s target.txt "$work/link.txt"
+  expect 0 "" "$work/in.txt" "$work/link.txt"
+  [ -L "$work/link.txt" ] || fail "the symbolic link was replaced by a file"
+  cmp -s "$work/want.txt" "$work/target.txt" || fail "the file behind the link was not written"
+fi
 
 {
   printf 'R\n\nR(a int)\n'
@@ -168,11 +182,13 @@ $1: File too large" "$work/rows.txt" "$1"
     exit $failed
   ) || failed=1
 }
-too_large "$work/old.txt"
-[ "$(cat "$work/old.txt")" = "keep me" ] || fail "a write that failed midway changed the report"
-too_large "$work/new.txt"
-[ -e "$work/new.txt" ] && fail "a new report that failed midway was left half-written"
-ls -A "$work" | grep -q 'relalg-' && fail "a temporary file was left behind"
+if posix "ulimit -f: a file size limit is a POSIX process's"; then
+  too_large "$work/old.txt"
+  [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a write that failed midway changed the report"
+  too_large "$work/new.txt"
+  [ -e "$work/new.txt" ] && fail "a new report that failed midway was left half-written"
+  ls -A "$work" | grep -q 'relalg-' && fail "a temporary file was left behind"
+fi
 
 # The report's new file is started while the query is evaluated: a query
 # that fails, or a run ended by a signal meanwhile, leaves the old report
@@ -190,7 +206,7 @@ printf 'Q\n\nR(a int)\n1\n' >"$work/unknown.txt"
 } >"$work/slow.txt"
 # (A script's background job ignores SIGINT, so TERM and HUP stand for it.)
 # Even KILL, which no program can catch, leaves nothing: the new file has
-# no name until it is complete.
+# no name until it is complete, or on Windows the system deletes it.
 for signal in TERM HUP KILL; do
   "$relalg" "$work/slow.txt" "$work/old.txt" &
   sleep 1
@@ -199,24 +215,27 @@ for signal in TERM HUP KILL; do
   [ $? -gt 128 ] || fail "SIG$signal did not end the run"
 done
 # A signal the caller has the program ignore (nohup, say) stays ignored.
-(
-  trap '' INT
-  "$relalg" "$work/slow.txt" "$work/old.txt" &
-  sleep 1
-  kill -s INT $!
-  sleep 0.5
-  kill -0 $! 2>/dev/null || fail "an ignored SIGINT ended the run"
-  kill -s TERM $!
-  wait $!
-  exit $failed
-) || failed=1
+if posix "a signal's disposition is inherited by a POSIX process only"; then
+  (
+    trap '' INT
+    "$relalg" "$work/slow.txt" "$work/old.txt" &
+    sleep 1
+    kill -s INT $!
+    sleep 0.5
+    kill -0 $! 2>/dev/null || fail "an ignored SIGINT ended the run"
+    kill -s TERM $!
+    wait $!
+    exit $failed
+  ) || failed=1
+fi
 [ "$(cat "$work/old.txt")" = "keep me" ] || fail "a failed or ended run changed the report"
 ls -A "$work" | grep -q 'relalg-' && fail "a failed or ended run left its new file behind"
 
 # A read-only report is kept, although its folder would take a new file.
 # Root may write anything, so this runs as an unprivileged user where it can.
 as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
-if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && as_nobody test -x "$relalg" 2>/dev/null; then
+if posix "Wine runs only as the owner of its prefix" && [ "$(id -u)" -eq 0 ] &&
+  command -v setpriv >/dev/null && as_nobody test -x "$relalg" 2>/dev/null; then
   shared=$(mktemp -d)
   chmod 777 "$shared"
   cp "$work/in.txt" "$shared/in.txt"
@@ -233,19 +252,23 @@ fi
 
 # A device is written directly: standard output to a pipe, or to a file
 # opened for appending, which keeps what it held.
-"$relalg" "$work/in.txt" /dev/stdout 2>"$work/stderr" | cat >"$work/stdout.txt"
-cmp -s "$work/want.txt" "$work/stdout.txt" || fail "a report to /dev/stdout through a pipe differs"
-printf 'kept\n' >"$work/appended.txt"
-"$relalg" "$work/in.txt" /dev/stdout >>"$work/appended.txt" 2>"$work/stderr"
-cat - "$work/want.txt" <<<kept | cmp -s - "$work/appended.txt" ||
-  fail "a report to /dev/stdout did not append to the file standard output was"
+if posix "/dev/stdout is a POSIX device"; then
+  "$relalg" "$work/in.txt" /dev/stdout 2>"$work/stderr" | cat >"$work/stdout.txt"
+  cmp -s "$work/want.txt" "$work/stdout.txt" || fail "a report to /dev/stdout through a pipe differs"
+  printf 'kept\n' >"$work/appended.txt"
+  "$relalg" "$work/in.txt" /dev/stdout >>"$work/appended.txt" 2>"$work/stderr"
+  cat - "$work/want.txt" <<<kept | cmp -s - "$work/appended.txt" ||
+    fail "a report to /dev/stdout did not append to the file standard output was"
+fi
 
 # The input given as its own report, by any path: refused before anything
 # is written, for the report would replace the input. Standard input and
 # output are the same file only where both are a file.
 cp "$work/in.txt" "$work/self.txt"
-ln -s self.txt "$work/self-link.txt"
-for report in "$work/self.txt" "$work/self-link.txt" "$work/../$(basename "$work")/self.txt"; do
+reports=("$work/self.txt" "$work/../$(basename "$work")/self.txt")
+posix "symbolic links are a POSIX file system's" && ln -s self.txt "$work/self-link.txt" &&
+  reports+=("$work/self-link.txt")
+for report in "${reports[@]}"; do
   expect 1 "Hibas kimeneti fajl!
 $report: ugyanaz a fajl, mint a bemenet ($work/self.txt), felulirna" "$work/self.txt" "$report"
 done
@@ -255,7 +278,7 @@ cmp -s "$work/in.txt" "$work/self.txt" || fail "the input given as its report wa
 [ "$(ls -a "$work" | grep -c relalg-)" -eq 0 ] || fail "a refused report left a file"
 
 # The report goes out in large blocks, not one system call per line.
-if strace -o /dev/null true 2>/dev/null; then
+if posix "strace traces a POSIX program's system calls" && strace -o /dev/null true 2>/dev/null; then
   # The leak checker cannot work under ptrace and writes its own complaint.
   ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=write,writev -o "$work/trace" "$relalg" "$work/rows.txt" "$work/rows.out"
   # Only the report's descriptor counts: the sanitizers' threads write too.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Usage: parancssor_test.py RELALG [--libedit]
+"""Usage: parancssor_test.py RELALG [--libedit | --windows]
 
 The prompt, relalg -i INPUT: a list of queries piped in gives each result
 or error in turn, in the report's layout or with --table as tables, and
@@ -7,7 +7,9 @@ exit status 1 when one failed. On a terminal (a pseudo-terminal here) it
 shows its prompt and results as tables, continues a query whose
 parentheses are open, drops a line or stops a query at Ctrl-C and goes on;
 with --libedit (the program was built with it) it edits the line,
-completes names with Tab and keeps its history between sessions.
+completes names with Tab and keeps its history between sessions. With
+--windows (RELALG is a Windows build run under Wine) only the piped queries
+are tried: a pseudo-terminal is a POSIX device, not a Windows console.
 """
 import os
 import pty
@@ -20,6 +22,7 @@ import time
 
 RELALG = sys.argv[1]
 LIBEDIT = "--libedit" in sys.argv[2:]
+WINDOWS = "--windows" in sys.argv[2:]
 INPUT = ("R\n\nR(a int, b str)\n1,x\n2,y\n\nS(a int, b str)\n2,y\n\n"
          "Hallgato(hkod int, nev str)\n1,'Kiss Anna'\n2,'Nagy B\u00e9la'\n\nN(x int)\n"
          + "".join(f"{i}\n" for i in range(3000)))
@@ -190,7 +193,10 @@ with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
 state = tempfile.mkdtemp()
 try:
     piped(f.name)
-    terminal(f.name, state)
+    if WINDOWS:
+        print("SKIP: the prompt on a terminal: a pseudo-terminal is a POSIX device")
+    else:
+        terminal(f.name, state)
     if LIBEDIT:
         history(f.name, state)
         if not os.path.exists(os.path.join(state, "relalg", "history")):

@@ -4,7 +4,9 @@
 The layers of src/, in the order of the table in doc/internals.md: a unit
 includes only units of its own layer or of lower ones, no two units
 include each other, and every folder of src/ is a layer of the table.
-A unit is a .cpp and its header, by folder and name.
+A unit is a .cpp and its header, by folder and name; the system layer's
+calls of each system (rendszer/posix/, rendszer/windows/) are of the unit
+whose header they implement.
 """
 import os
 import re
@@ -29,17 +31,18 @@ if sorted(layers) != folders:
 
 includes = {}  # unit -> the units it includes
 for folder in folders:
-    for name in os.listdir(f"{source}/src/{folder}"):
-        unit = f"{folder}/{name.rsplit('.', 1)[0]}"
-        text = open(f"{source}/src/{folder}/{name}", encoding="utf-8").read()
-        found = includes.setdefault(unit, set())
-        for included in re.findall(r'^#include "([^"]+)\.h"', text, flags=re.M):
-            if included == unit:
-                continue
-            found.add(included)
-            lower = included.split("/")[0]
-            if rank.get(lower, len(layers)) > rank.get(folder, -1):
-                fail(f"{folder}/{name} includes {included}.h from a higher layer")
+    for root, _, names in os.walk(f"{source}/src/{folder}"):
+        for name in names:
+            unit = f"{folder}/{name.rsplit('.', 1)[0]}"
+            text = open(f"{root}/{name}", encoding="utf-8").read()
+            found = includes.setdefault(unit, set())
+            for included in re.findall(r'^#include "([^"]+)\.h"', text, flags=re.M):
+                if included == unit:
+                    continue
+                found.add(included)
+                lower = included.split("/")[0]
+                if rank.get(lower, len(layers)) > rank.get(folder, -1):
+                    fail(f"{folder}/{name} includes {included}.h from a higher layer")
 
 
 def reaches(start):

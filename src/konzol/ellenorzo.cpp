@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "alap/utvonal.h"
 #include "alap/uzenetek.h"
 #include "ellenorzes/ellenorzes.h"
 #include "ellenorzes/itelet.h"
@@ -35,22 +36,22 @@ class ellenpeldaMappa {
   // the message, when it cannot.
   bool ir(const std::string& valasz, const std::string& szoveg, std::string& hiba) {
     const std::filesystem::path utvonal =
-        mappa_ / szabadNev(std::filesystem::path(valasz).filename().string());
+        mappa_ / utvonalbol(szabadNev(utvonalSzovege(utvonalbol(valasz).filename())));
     std::error_code ok;
     std::filesystem::create_directories(mappa_, ok);
     std::ofstream ki(utvonal, std::ios::binary);
     if (!ok && ki && (ki << szoveg) && ki.flush()) return true;
     if (!ok) ok = std::error_code(errno, std::generic_category());
-    hiba = fajlHiba(uzenet::kHibasKimenetiFajl, utvonal.string(), ok);
+    hiba = fajlHiba(uzenet::kHibasKimenetiFajl, utvonalSzovege(utvonal), ok);
     return false;
   }
 
  private:
   std::string szabadNev(const std::string& nev) {
     std::string jelolt = nev;
-    const std::filesystem::path p(nev);
+    const std::filesystem::path p = utvonalbol(nev);
     for (int i = 2; !nevek_.insert(jelolt).second; ++i) {
-      jelolt = p.stem().string() + "-" + std::to_string(i) + p.extension().string();
+      jelolt = utvonalSzovege(p.stem()) + "-" + std::to_string(i) + utvonalSzovege(p.extension());
     }
     return jelolt;
   }
@@ -93,7 +94,8 @@ int ellenorzesFuttat(const kapcsolok& k) {
 
   const ellenorzesBeallitas b = ellenorzesBeallitasa(k);
   std::unique_ptr<ellenpeldaMappa> mappa;
-  if (!k.ellenpeldaMappa.empty()) mappa = std::make_unique<ellenpeldaMappa>(k.ellenpeldaMappa);
+  if (!k.ellenpeldaMappa.empty())
+    mappa = std::make_unique<ellenpeldaMappa>(utvonalbol(k.ellenpeldaMappa));
   int kilepes = kRendben;
   std::size_t helyes = 0;
   for (std::size_t i = 1; i < k.utvonalak.size(); ++i) {

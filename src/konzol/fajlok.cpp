@@ -1,9 +1,25 @@
 #include "konzol/fajlok.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <iostream>
 
+#include "alap/utvonal.h"
 #include "alap/uzenetek.h"
+
+namespace {
+
+// Why the input could not be read: a folder for what it is, whatever the
+// system says of it (Windows says that access is denied).
+std::error_code olvasasiHiba(const std::string& utvonal) {
+  const std::error_code ok(errno, std::generic_category());
+  std::error_code hiba;
+  if (utvonal != "-" && std::filesystem::is_directory(utvonalbol(utvonal), hiba))
+    return std::make_error_code(std::errc::is_a_directory);
+  return ok;
+}
+
+}  // namespace
 
 std::string fajlHiba(std::string_view uzenet, const std::string& utvonal, std::error_code ok) {
   std::string s(uzenet);
@@ -21,7 +37,7 @@ bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, const keret& k,
   if (const auto& kell = olvaso.tulNagy()) {
     hiba = kitolt(uzenet::kTulNagyBemenet, {utvonal}) + "\n" + keretTullepes(*kell, k) + "\n";
   } else {
-    hiba = fajlHiba(uzenet::kHibasFajl, utvonal, std::error_code(errno, std::generic_category()));
+    hiba = fajlHiba(uzenet::kHibasFajl, utvonal, olvasasiHiba(utvonal));
   }
   return false;
 }

@@ -16,6 +16,7 @@
 #include "nezetek/naplo.h"
 #include "nezetek/nezetek.h"
 #include "olvaso/filestringbe.h"
+#include "rendszer/inditas.h"
 #include "rendszer/jelentesfajl.h"
 #include "rendszer/rendszerkeret.h"
 #include "rendszer/utvonalak.h"
@@ -78,7 +79,7 @@ int futtat(const kapcsolok& k) {
 }
 
 int main(int argc, char* argv[]) {
-  const kapcsolok k = kapcsolokOlvas(argc, argv);
+  const kapcsolok k = kapcsolokOlvas(parancssorSzavai(argc, argv));
   // A failed command line ends a check with 2, as diff's does.
   const int hibas = k.ellenorzes ? 2 : 1;
   const auto hasznalattal = [&k, hibas](const std::string& uzenet) {

@@ -11,10 +11,10 @@
 #include "jelentes/jelentes.h"
 #include "kiertekelo/futas.h"
 #include "kiertekelo/parancsfd.h"
-#include "konzol/megszakithato.h"
 #include "konzol/sorolvaso.h"
 #include "nezetek/naplo.h"
 #include "nezetek/nezetek.h"
+#include "rendszer/megszakithato.h"
 #include "rendszer/rendszerkeret.h"
 
 namespace {

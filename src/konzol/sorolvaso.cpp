@@ -1,16 +1,16 @@
 #include "konzol/sorolvaso.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <set>
 #include <utility>
+
+#include "alap/utvonal.h"
+#include "rendszer/leiro.h"
+#include "rendszer/megszakithato.h"
 
 #ifdef RELALG_LIBEDIT
 #include <editline/readline.h>
@@ -20,21 +20,6 @@ namespace {
 
 constexpr const char* kKeszenlet = "relalg> ";
 constexpr const char* kFolytatas = "......> ";
-
-// Ctrl-C at the prompt: the read under way gives up, and the line with it.
-// A running query's own process ends by it (see megszakithato.h).
-volatile std::sig_atomic_t gMegszakitas = 0;
-
-extern "C" void megszakitas(int) { gMegszakitas = 1; }
-
-// The handler interrupts the read rather than restarting it.
-void ctrlCElkap() {
-  struct sigaction sa {};
-  sa.sa_handler = megszakitas;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;
-  ::sigaction(SIGINT, &sa, nullptr);
-}
 
 // More parentheses opened than closed in `szoveg`.
 bool nyitva(std::string_view szoveg) {
@@ -99,7 +84,7 @@ std::vector<std::string> kiegeszitesek(
   return {jeloltek.begin(), jeloltek.end()};
 }
 
-sorOlvaso::sorOlvaso(kiegeszito k) : terminal_(::isatty(STDIN_FILENO) == 1) {
+sorOlvaso::sorOlvaso(kiegeszito k) : terminal_(leiroTerminal(0)) {
   if (!terminal_) return;
   ctrlCElkap();
 #ifdef RELALG_LIBEDIT
@@ -124,13 +109,13 @@ sorOlvaso::~sorOlvaso() {
 }
 
 std::optional<std::string> sorOlvaso::sor(const char* keszenlet) {
-  gMegszakitas = 0;
+  ctrlCTorol();
   megszakitva_ = false;
 #ifdef RELALG_LIBEDIT
   if (terminal_) {
     char* s = ::readline(keszenlet);
     if (s == nullptr) {
-      if (gMegszakitas == 0) return std::nullopt;
+      if (!ctrlCJott()) return std::nullopt;
       megszakitva_ = true;
       std::cout << std::endl;
       return std::string();
@@ -143,7 +128,7 @@ std::optional<std::string> sorOlvaso::sor(const char* keszenlet) {
   if (terminal_) std::cout << keszenlet << std::flush;
   std::string s;
   if (!std::getline(std::cin, s)) {
-    if (gMegszakitas == 0) return std::nullopt;
+    if (!ctrlCJott()) return std::nullopt;
     std::cin.clear();
     megszakitva_ = true;
     std::cout << std::endl;
@@ -177,7 +162,7 @@ std::optional<std::string> sorOlvaso::kovetkezo() {
     ::add_history(parancs.c_str());
     if (!tortenet_.empty()) {
       std::error_code hiba;
-      std::filesystem::create_directories(std::filesystem::path(tortenet_).parent_path(), hiba);
+      std::filesystem::create_directories(utvonalbol(tortenet_).parent_path(), hiba);
       ::write_history(tortenet_.c_str());
     }
   }

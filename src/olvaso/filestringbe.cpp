@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "alap/szoveg.h"
+#include "alap/utvonal.h"
 #include "olvaso/fajlfigyelo.h"
 #include "olvaso/fejlec.h"
 
@@ -23,10 +24,11 @@ fileStringbe::fileStringbe(std::string fajlnev) : fajlnev_(std::move(fajlnev)) {
 
 bool fileStringbe::beolvas() {
   blokkok_.clear();
-  std::ifstream bemenet(fajlnev_, std::ios::in | std::ios::binary);
+  const std::filesystem::path utvonal = utvonalbol(fajlnev_);
+  std::ifstream bemenet(utvonal, std::ios::in | std::ios::binary);
   if (!bemenet) return false;
   std::error_code hiba;
-  const std::uintmax_t meret = std::filesystem::file_size(fajlnev_, hiba);
+  const std::uintmax_t meret = std::filesystem::file_size(utvonal, hiba);
   return beolvas(bemenet, hiba ? 0 : static_cast<std::size_t>(meret));
 }
 

@@ -1,8 +1,8 @@
 #include "rendszer/hatterlemezre.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+
+#include "rendszer/leiro.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void hatterLemezre::fut() {
     if (!lepes_) return;
     lepes_ = false;
     zar.unlock();
-    const bool siker = ::fdatasync(leiro_) == 0;
+    const bool siker = leiroLemezre(leiro_);
     const int hiba = errno;
     zar.lock();
     if (!siker && !hiba_) hiba_ = std::error_code(hiba, std::generic_category());

@@ -1,22 +1,15 @@
 #include "rendszer/jelentesfajl.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string_view>
 
+#include "alap/utvonal.h"
 #include "jelentes/jelentes.h"
+#include "rendszer/leiro.h"
 #include "rendszer/rendszerkeret.h"
 #include "rendszer/utvonalak.h"
 
@@ -41,62 +34,11 @@ std::error_code leirora(int leiro, const std::string& parancs, const tablak& bem
 // `hozzafuz`, after what it holds.
 std::error_code kozvetlenulIr(const fs::path& utvonal, const std::string& parancs,
                               const tablak& bemenet, const tabla& eredmeny, bool hozzafuz) {
-  const int leiro = ::open(utvonal.c_str(),
-                           O_WRONLY | O_CREAT | O_CLOEXEC | (hozzafuz ? O_APPEND : O_TRUNC), 0666);
+  const int leiro = leiroIrasra(utvonal, hozzafuz);
   if (leiro < 0) return rendszerHiba();
   std::error_code hiba = leirora(leiro, parancs, bemenet, eredmeny);
-  if (::close(leiro) != 0 && !hiba) hiba = rendszerHiba();
+  if (!leiroZar(leiro) && !hiba) hiba = rendszerHiba();
   return hiba;
-}
-
-// Asks the system to put the file (or folder) at `utvonal` on the disk now:
-// a report renamed into place before its bytes are there could be found
-// empty after a power cut.
-std::error_code lemezre(const fs::path& utvonal) {
-  const int fd = ::open(utvonal.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return rendszerHiba();
-  const bool siker = ::fsync(fd) == 0;
-  const std::error_code hiba = siker ? std::error_code() : rendszerHiba();
-  ::close(fd);
-  return hiba;
-}
-
-// A hidden name beside `cel` that nobody chose: ".report.txt.relalg-123".
-fs::path ideiglenesNev(const fs::path& cel, unsigned szam) {
-  return cel.parent_path() / ("." + cel.filename().string() + ".relalg-" + std::to_string(szam));
-}
-
-// A new file in the folder of `cel` that has no name yet, so that a run
-// killed while it writes leaves nothing behind; -1 where the file system
-// has no such files, or the file could not be named later through /proc.
-int nevtelenFajl(const fs::path& cel) {
-  if (::access("/proc/self/fd", F_OK) != 0) return -1;
-  const fs::path mappa = cel.parent_path().empty() ? fs::path(".") : cel.parent_path();
-  return ::open(mappa.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-}
-
-// A new, empty file of our own beside `cel`, or nothing when the folder
-// takes none. Created exclusively, so no other file is ever overwritten.
-std::optional<fs::path> ideiglenesFajl(const fs::path& cel) {
-  std::random_device veletlen;
-  for (int probalkozas = 0; probalkozas < 16; ++probalkozas) {
-    const fs::path utvonal = ideiglenesNev(cel, veletlen());
-    if (std::FILE* f = std::fopen(utvonal.c_str(), "wbx")) {
-      std::fclose(f);
-      return utvonal;
-    }
-    if (errno != EEXIST) break;
-  }
-  return std::nullopt;
-}
-
-// Paths into the device and process file systems (/dev/stdout, say) stand
-// for whatever the process was handed, perhaps a file opened for appending:
-// they are written as they are, after what they hold, never replaced.
-bool kulonleges(const fs::path& utvonal) {
-  std::error_code hiba;
-  const std::string teljes = fs::absolute(utvonal, hiba).lexically_normal().string();
-  return teljes.starts_with("/dev/") || teljes.starts_with("/proc/");
 }
 
 // The file a path names: the target of a symbolic link, which keeps
@@ -108,47 +50,14 @@ fs::path celUtvonal(const fs::path& eredeti, std::error_code& hiba) {
   return fs::is_symlink(allapot) ? fs::weakly_canonical(eredeti, hiba) : eredeti;
 }
 
-// A signal that ends the program while the new file is being written
-// removes it first: the file has a name nobody chose, which nobody would
-// clean up.
-constexpr int kJelzesek[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction gElozo[std::size(kJelzesek)];
-char gIdeiglenes[4096];
-
-extern "C" void ideiglenesTorol(int jelzes) {
-  ::unlink(gIdeiglenes);
-  ::signal(jelzes, SIG_DFL);
-  ::raise(jelzes);
-}
-
-// A signal the caller has the program ignore (nohup, a background job)
-// stays ignored.
-void jelzesekre(const fs::path& ideiglenes) {
-  const std::string& s = ideiglenes.native();
-  if (s.size() >= sizeof gIdeiglenes) return;
-  std::memcpy(gIdeiglenes, s.c_str(), s.size() + 1);
-  struct sigaction torol {};
-  torol.sa_handler = ideiglenesTorol;
-  sigemptyset(&torol.sa_mask);
-  for (std::size_t i = 0; i < std::size(kJelzesek); ++i) {
-    ::sigaction(kJelzesek[i], nullptr, &gElozo[i]);
-    if (gElozo[i].sa_handler != SIG_IGN) ::sigaction(kJelzesek[i], &torol, nullptr);
-  }
-}
-
-void jelzesekVissza() {
-  for (std::size_t i = 0; i < std::size(kJelzesek); ++i)
-    ::sigaction(kJelzesek[i], &gElozo[i], nullptr);
-}
-
 }  // namespace
 
 keret kiirasKerete(const std::string& utvonal) {
   if (leiroUtvonal(utvonal)) return {};
-  const fs::path eredeti(utvonal);
+  const fs::path eredeti = utvonalbol(utvonal);
   std::error_code hiba;
   const fs::path cel = celUtvonal(eredeti, hiba);
-  if (hiba || kulonleges(eredeti) || kulonleges(cel)) return {};
+  if (hiba || eszkoz(eredeti) || eszkoz(cel)) return {};
   const fs::file_status allapot = fs::status(cel, hiba);
   if (fs::exists(allapot) && !fs::is_regular_file(allapot)) return {};
   return lemezKeret(cel.parent_path().empty() ? fs::path(".") : cel.parent_path());
@@ -163,10 +72,10 @@ jelentesIro::jelentesIro(const std::string& utvonal, const std::string& parancs,
                          const tablak& bemenet)
     : parancs_(parancs), bemenet_(bemenet) {
   if ((leiro_ = leiroUtvonal(utvonal))) return;
-  const fs::path eredeti(utvonal);
+  const fs::path eredeti = utvonalbol(utvonal);
   std::error_code hiba;
   cel_ = celUtvonal(eredeti, hiba);
-  if (kulonleges(eredeti) || kulonleges(cel_)) {
+  if (eszkoz(eredeti) || eszkoz(cel_)) {
     kozvetlen_ = eredeti;
     hozzafuz_ = true;
     return;
@@ -189,19 +98,12 @@ jelentesIro::jelentesIro(const std::string& utvonal, const std::string& parancs,
     return;
   }
   if (letezik) jogok_ = allapot.permissions();
-  fajl_ = nevtelenFajl(cel_);
-  if (fajl_ < 0) {
-    ideiglenes_ = ideiglenesFajl(cel_);
-    if (!ideiglenes_) {
-      kozvetlen_ = cel_;
-      return;
-    }
-    jelzesekre(*ideiglenes_);
-    fajl_ = ::open(ideiglenes_->c_str(), O_RDWR | O_TRUNC | O_CLOEXEC);
-    if (fajl_ < 0) {
-      hiba_ = rendszerHiba();
-      return;
-    }
+  uj_ = std::make_unique<ujFajl>(cel_);
+  if (uj_->leiro() < 0) {
+    hiba_ = uj_->hiba();
+    if (!hiba_) kozvetlen_ = cel_;
+    uj_.reset();
+    return;
   }
   darabokIndit();
 }
@@ -210,7 +112,7 @@ jelentesIro::jelentesIro(const std::string& utvonal, const std::string& parancs,
 // evaluated, by a thread that walks copies of the relations of its own; it
 // then takes pieces of the result as they come.
 void jelentesIro::darabokIndit() {
-  puffer_ = std::make_unique<leiroPuffer>(fajl_, true);
+  puffer_ = std::make_unique<leiroPuffer>(uj_->leiro(), true);
   ki_ = std::make_unique<std::ostream>(puffer_.get());
   for (const tabla& t : bemenet_) masolat_.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
   darabok_ = std::make_unique<darabosJelentes>(parancs_, masolat_, *ki_);
@@ -234,12 +136,9 @@ void jelentesIro::darabokIr() {
 jelentesIro::~jelentesIro() {
   if (darabok_) darabok_->leallit();
   if (szal_.joinable()) szal_.join();
-  if (fajl_ >= 0) fajlZar();
-  if (ideiglenes_) {
-    std::error_code torles;
-    fs::remove(*ideiglenes_, torles);
-    jelzesekVissza();
-  }
+  // The steps to the disk end before the file is closed.
+  if (puffer_) puffer_->lepesekVege();
+  uj_.reset();
 }
 
 std::error_code jelentesIro::befejez(const tabla& eredmeny) {
@@ -275,18 +174,11 @@ std::error_code jelentesIro::befejez(const tabla& eredmeny) {
   if (!siker) {
     hiba = puffer_->hibaKod() ? puffer_->hibaKod() : std::make_error_code(std::errc::io_error);
   }
-  if (!hiba && !ideiglenes_) hiba = nevetAd();
-  const std::error_code zaras = fajlZar();
-  if (!hiba) hiba = zaras;
-  return hiba ? hiba : helyere();
-}
-
-// The steps to the disk end before the file is closed: a failure that one
-// of them saw is the report's.
-std::error_code jelentesIro::fajlZar() {
-  std::error_code hiba = puffer_ ? puffer_->lepesekVege() : std::error_code();
-  if (::close(std::exchange(fajl_, -1)) != 0 && !hiba) hiba = rendszerHiba();
-  return hiba;
+  // The steps to the disk end before the file is closed: a failure that
+  // one of them saw is the report's.
+  const std::error_code lepesek = puffer_->lepesekVege();
+  if (!hiba) hiba = lepesek;
+  return hiba ? hiba : uj_->helyere(jogok_);
 }
 
 // A result that keeps an input relation's rows: they are in the file
@@ -305,36 +197,4 @@ bool jelentesIro::atmasolva(const tabla& eredmeny, const tabla& kozos, sorokHely
   if (!puffer_->masol(hely.eleje, hely.hossz)) return false;
   *ki_ << '\n';
   return static_cast<bool>(*ki_);
-}
-
-// The unnamed file, complete, gets a temporary name beside the report,
-// which helyere then moves over it.
-std::error_code jelentesIro::nevetAd() {
-  const std::string forras = "/proc/self/fd/" + std::to_string(fajl_);
-  std::random_device veletlen;
-  for (int probalkozas = 0; probalkozas < 16; ++probalkozas) {
-    const fs::path nev = ideiglenesNev(cel_, veletlen());
-    jelzesekre(nev);
-    if (::linkat(AT_FDCWD, forras.c_str(), AT_FDCWD, nev.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      ideiglenes_ = nev;
-      return {};
-    }
-    jelzesekVissza();
-    if (errno != EEXIST) break;
-  }
-  return rendszerHiba();
-}
-
-// The new file takes the report's name once it is on the disk.
-std::error_code jelentesIro::helyere() {
-  std::error_code hiba;
-  if (jogok_) fs::permissions(*ideiglenes_, *jogok_, hiba);
-  if (!hiba) hiba = lemezre(*ideiglenes_);
-  if (!hiba) fs::rename(*ideiglenes_, cel_, hiba);
-  if (hiba) return hiba;
-  ideiglenes_.reset();
-  jelzesekVissza();
-  // The new name is an entry of the folder: it is on the disk with it.
-  lemezre(cel_.parent_path().empty() ? fs::path(".") : cel_.parent_path());
-  return {};
 }

@@ -16,6 +16,7 @@
 
 #include "jelentes/jelentes.h"
 #include "rendszer/leirokimenet.h"
+#include "rendszer/ujfajl.h"
 #include "sorok/keret.h"
 #include "sorok/tabla.h"
 
@@ -45,9 +46,6 @@ class jelentesIro {
   void darabokIndit();
   void darabokIr();
   bool atmasolva(const tabla& eredmeny, const tabla& kozos, sorokHelye hely);
-  std::error_code nevetAd();
-  std::error_code fajlZar();
-  std::error_code helyere();
 
   const std::string& parancs_;
   const tablak& bemenet_;
@@ -56,13 +54,12 @@ class jelentesIro {
   std::optional<int> leiro_;
   std::filesystem::path kozvetlen_;
   bool hozzafuz_ = false;
-  std::optional<std::filesystem::path> ideiglenes_;
   std::filesystem::path cel_;
   std::optional<std::filesystem::perms> jogok_;  // of the report it replaces
   std::error_code hiba_;                         // found before anything was written
 
   // The new file's writing.
-  int fajl_ = -1;
+  std::unique_ptr<ujFajl> uj_;
   std::unique_ptr<leiroPuffer> puffer_;
   std::unique_ptr<std::ostream> ki_;
   tablak masolat_;

@@ -1,11 +1,10 @@
 #include "rendszer/leirokimenet.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+
+#include "rendszer/leiro.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ std::error_code leiroPuffer::lepesekVege() {
 
 bool leiroPuffer::ir(const char* p, std::size_t n) {
   while (n > 0 && !hiba_) {
-    const ssize_t irt = ::write(leiro_, p, n);
+    const long long irt = leiroIr(leiro_, p, n);
     if (irt >= 0) {
       p += irt;
       n -= static_cast<std::size_t>(irt);
@@ -48,12 +47,8 @@ void leiroPuffer::irtak(std::size_t n) {
   if (lemezreKeszul_ && irt_ - lemezenVan_ >= kKoraiLepes) koraiLemezre();
 }
 
-// Only a hint: where the system cannot take it, the final fsync does it all.
 void leiroPuffer::koraiLemezre() {
-#ifdef __linux__
-  ::sync_file_range(leiro_, static_cast<off_t>(lemezenVan_), static_cast<off_t>(irt_ - lemezenVan_),
-                    SYNC_FILE_RANGE_WRITE);
-#endif
+  leiroLemezreIndit(leiro_, lemezenVan_, irt_ - lemezenVan_);
   lemezenVan_ = irt_;
   if (lepesek_) lepesek_->irt(irt_);
 }
@@ -63,7 +58,7 @@ bool leiroPuffer::masol(std::uint64_t honnan, std::uint64_t hossz) {
   const std::unique_ptr<char[]> puffer(new char[kMasolasiDarab]);
   while (hossz > 0) {
     const auto lepes = static_cast<std::size_t>(std::min<std::uint64_t>(kMasolasiDarab, hossz));
-    const ssize_t n = ::pread(leiro_, puffer.get(), lepes, static_cast<off_t>(honnan));
+    const long long n = leiroOlvas(leiro_, puffer.get(), lepes, honnan);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n < 0) hiba_ = std::error_code(errno, std::generic_category());

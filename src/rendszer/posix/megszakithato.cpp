@@ -1,4 +1,4 @@
-#include "konzol/megszakithato.h"
+#include "rendszer/megszakithato.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,6 +6,27 @@
 #include <cerrno>
 #include <csignal>
 #include <iostream>
+
+namespace {
+
+volatile std::sig_atomic_t gJott = 0;
+
+extern "C" void megszakitas(int) { gJott = 1; }
+
+}  // namespace
+
+// The handler interrupts the read rather than restarting it.
+void ctrlCElkap() {
+  struct sigaction sa {};
+  sa.sa_handler = megszakitas;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;
+  ::sigaction(SIGINT, &sa, nullptr);
+}
+
+void ctrlCTorol() { gJott = 0; }
+
+bool ctrlCJott() { return gJott != 0; }
 
 std::optional<bool> megszakithatoan(const std::function<bool()>& munka) {
   std::cout.flush();
