@@ -90,6 +90,14 @@ for path in "${paths[@]}"; do
     fail "a report to $path overwrote what the shell wrote around it"
 done
 
+# Names outside ASCII reach the files as they are, and the messages as
+# UTF-8 (on Windows through the command line's wide characters).
+cp "$work/in.txt" "$work/Diák.txt"
+expect 0 "" "$work/Diák.txt" "$work/Jelentés.txt"
+cmp -s "$work/want.txt" "$work/Jelentés.txt" || fail "a report under an accented name differs"
+expect 1 "Hibas fajl!
+$work/nincsú.txt: No such file or directory" "$work/nincsú.txt" "$work/Jelentés.txt"
+
 expect 0 "" "$work/in.txt" "$work/out.txt" "ignored" "also ignored"
 cmp -s "$work/want.txt" "$work/out.txt" || fail "report with extra arguments differs"
 

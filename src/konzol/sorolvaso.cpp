@@ -11,6 +11,7 @@
 #include "alap/utvonal.h"
 #include "rendszer/leiro.h"
 #include "rendszer/megszakithato.h"
+#include "rendszer/terminal.h"
 
 #ifdef RELALG_LIBEDIT
 #include <editline/readline.h>
@@ -127,9 +128,8 @@ std::optional<std::string> sorOlvaso::sor(const char* keszenlet) {
 #endif
   if (terminal_) std::cout << keszenlet << std::flush;
   std::string s;
-  if (!std::getline(std::cin, s)) {
+  if (!(terminal_ ? terminalSor(s) : static_cast<bool>(std::getline(std::cin, s)))) {
     if (!ctrlCJott()) return std::nullopt;
-    std::cin.clear();
     megszakitva_ = true;
     std::cout << std::endl;
     return std::string();
