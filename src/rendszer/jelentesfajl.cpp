@@ -17,10 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the last failed call of the system left in errno; a write that
-// failed without saying why is an input/output error.
-std::error_code rendszerHiba() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
-
 std::error_code leirora(int leiro, const std::string& parancs, const tablak& bemenet,
                         const tabla& eredmeny) {
   leiroPuffer puffer(leiro);

@@ -4,9 +4,17 @@
 // false with errno set.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <system_error>
+
+// What the last failed call of the system left in errno; a call that
+// failed without saying why is an input/output error.
+inline std::error_code rendszerHiba() {
+  return {errno != 0 ? errno : EIO, std::generic_category()};
+}
 
 // Opens `utvonal` for writing, made where it is not there: emptied, or
 // with `hozzafuz` written after what it holds.

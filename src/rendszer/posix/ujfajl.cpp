@@ -13,11 +13,11 @@
 #include <string>
 #include <utility>
 
+#include "rendszer/leiro.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::error_code rendszerHiba() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
 fs::path mappaja(const fs::path& cel) {
   return cel.parent_path().empty() ? fs::path(".") : cel.parent_path();
@@ -125,7 +125,7 @@ ujFajl::ujFajl(fs::path cel) : cel_(std::move(cel)) {
 }
 
 ujFajl::~ujFajl() {
-  if (leiro_ >= 0) ::close(leiro_);
+  if (leiro_ >= 0) leiroZar(leiro_);
   if (ideiglenes_) {
     std::error_code torles;
     fs::remove(*ideiglenes_, torles);
@@ -139,7 +139,7 @@ std::error_code ujFajl::helyere(const std::optional<fs::perms>& jogok) {
     ideiglenes_ = nevetAd(leiro_, cel_);
     if (!ideiglenes_) hiba = rendszerHiba();
   }
-  if (::close(std::exchange(leiro_, -1)) != 0 && !hiba) hiba = rendszerHiba();
+  if (!leiroZar(std::exchange(leiro_, -1)) && !hiba) hiba = rendszerHiba();
   if (!hiba && jogok) fs::permissions(*ideiglenes_, *jogok, hiba);
   if (!hiba) hiba = lemezre(*ideiglenes_);
   if (!hiba) fs::rename(*ideiglenes_, cel_, hiba);

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "rendszer/leiro.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,7 +67,7 @@ ujFajl::ujFajl(fs::path cel) : cel_(std::move(cel)) {
 }
 
 ujFajl::~ujFajl() {
-  if (leiro_ >= 0) ::_close(leiro_);
+  if (leiro_ >= 0) leiroZar(leiro_);
   if (ideiglenes_) {
     std::error_code torles;
     fs::remove(*ideiglenes_, torles);
@@ -77,8 +79,7 @@ std::error_code ujFajl::helyere(const std::optional<fs::perms>& jogok) {
   std::error_code hiba;
   if (!::FlushFileBuffers(fajl)) hiba = windowsHiba();
   if (!hiba && rendszerTorli_ && !torlesreJelol(fajl, false)) hiba = windowsHiba();
-  if (::_close(std::exchange(leiro_, -1)) != 0 && !hiba)
-    hiba = std::error_code(errno, std::generic_category());
+  if (!leiroZar(std::exchange(leiro_, -1)) && !hiba) hiba = rendszerHiba();
   if (!hiba) ::SetFileAttributesW(ideiglenes_->c_str(), FILE_ATTRIBUTE_NORMAL);
   if (!hiba && jogok) fs::permissions(*ideiglenes_, *jogok, hiba);
   if (!hiba && !::MoveFileExW(ideiglenes_->c_str(), cel_.c_str(),
