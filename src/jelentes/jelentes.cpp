@@ -362,12 +362,7 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz) const {
     hozzaIr(ide, k.legfeljebb, [&k](mutatoIro& iro) {
       std::size_t eleje = 0;
       for (const std::size_t vege : k.vegek) {
-        const adatsor sor(k.darabok.data() + eleje, vege - eleje);
-        if (sor.size() == 1 && sorkentIrhato(sor[0])) {
-          sorokKiir(sor[0], iro);
-        } else {
-          sorKiir(sor, iro);
-        }
+        sorKiir(adatsor(k.darabok.data() + eleje, vege - eleje), iro);
         eleje = vege;
       }
     });

@@ -122,9 +122,7 @@ tablaPtr kivalogatva(tablaPtr r, kivalasztas::ptr k, feltetelSzamlalo::darabszam
 tablaPtr unioKivalogatva(const tabla& r, const kivalasztas& k, const adatsorTar& bal,
                          const adatsorTar& jobb) {
   adatsorTar unio;
-  unionSorrendben(
-      bal.size(), [&bal](std::size_t i) { return bal[i]; }, jobb.size(),
-      [&jobb](std::size_t j) { return jobb[j]; }, intHelyek(r.cimkek),
-      [&unio](adatsor sor) { unio.push_back(sor); });
+  unionSorrendben(sorMutato(bal), sorMutato(jobb), intHelyek(r.cimkek),
+                  [&unio](adatsor sor) { unio.push_back(sor); });
   return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, std::move(unio)});
 }

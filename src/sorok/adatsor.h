@@ -11,6 +11,7 @@
 // which outlives every relation, so no operator copies a value's bytes.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -137,23 +138,12 @@ inline bool ertekValtozatlan(std::string_view nyers) {
 // copied into the report.
 bool valtozatlanul(std::string_view sorok);
 
-// Writes a row's values, joined by commas, and a line feed.
-template <class Ki>
-void sorKiir(adatsor sor, Ki& ki) {
-  bool elso = true;
-  for (ertekBejaro e(sor); !e.vege(); e.lep()) {
-    if (!elso) ki.ir(',');
-    elso = false;
-    ertekKiir(e.nyers(), e.darabVege(), ki);
-  }
-  ki.ir('\n');
-}
-
 // Writes the rows of `sorok`, lines of the file, as sorKiir writes each row,
 // in one walk over the text: a large relation's millions of short rows
-// cost no setting up each.
+// cost no setting up each. `vegul` follows the last value instead of a line
+// feed: a comma, where the text is a piece of a longer row.
 template <class Ki>
-void sorokKiir(std::string_view sorok, Ki& ki) {
+void sorokKiir(std::string_view sorok, Ki& ki, char vegul = '\n') {
   if (sorok.empty()) return;
   const char* const eleje = sorok.data();
   const char* const vege = eleje + sorok.size();
@@ -171,13 +161,32 @@ void sorokKiir(std::string_view sorok, Ki& ki) {
     kiir(hol, *hol);
     return true;
   });
-  kiir(vege, '\n');
+  kiir(vege, vegul);
 }
 
 // A row of one piece, a line of the file or a value, that sorokKiir writes
 // as sorKiir writes the row: a text with no line feed, which would lose a
 // carriage return at its end and write nothing at all for an empty piece.
 inline bool sorkentIrhato(std::string_view darab) { return !darab.empty() && darab.back() != '\r'; }
+
+// Writes a row's values, joined by commas, and a line feed. A row whose
+// pieces sorokKiir writes each (a product's lines, say) is written piece
+// by piece, with no cut of each value first.
+template <class Ki>
+void sorKiir(adatsor sor, Ki& ki) {
+  if (!sor.empty() && std::all_of(sor.begin(), sor.end(), sorkentIrhato)) {
+    for (std::size_t i = 0; i < sor.size(); ++i)
+      sorokKiir(sor[i], ki, i + 1 == sor.size() ? '\n' : ',');
+    return;
+  }
+  bool elso = true;
+  for (ertekBejaro e(sor); !e.vege(); e.lep()) {
+    if (!elso) ki.ir(',');
+    elso = false;
+    ertekKiir(e.nyers(), e.darabVege(), ki);
+  }
+  ki.ir('\n');
+}
 
 // True when `b` starts on the line right after `a`, both such pieces of the
 // file's text: their span is then lines that sorokKiir writes as it writes

@@ -1,5 +1,6 @@
 #include "sorok/sormuveletek.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -19,31 +20,89 @@ std::vector<std::ptrdiff_t> intHelyek(const std::vector<cimke>& cimkek) {
   return helyek;
 }
 
-bool sorElobb(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& intHelyek) {
+std::weak_ordering sorSorrend(adatsor bal, adatsor jobb,
+                              const std::vector<std::ptrdiff_t>& intHelyek) {
   auto kovetkezoInt = intHelyek.begin();
   ertekBejaro b(bal);
   ertekBejaro j(jobb);
-  for (std::ptrdiff_t oszlop = 0; !b.vege(); b.lep(), j.lep(), ++oszlop) {
-    if (j.vege()) return false;
+  for (std::ptrdiff_t oszlop = 0; !b.vege() && !j.vege(); b.lep(), j.lep(), ++oszlop) {
     while (kovetkezoInt != intHelyek.end() && *kovetkezoInt < oszlop) ++kovetkezoInt;
     const bool szamkent = kovetkezoInt != intHelyek.end() && *kovetkezoInt == oszlop;
     const std::strong_ordering sorrend =
         szamkent ? szamOlvas(*b) <=> szamOlvas(*j) : (*b).compare(*j) <=> 0;
-    if (sorrend != 0) return sorrend < 0;
+    if (sorrend != 0) return sorrend;
   }
-  return false;
+  return std::weak_ordering::equivalent;
+}
+
+namespace {
+
+// Numbers of up to this many digits fit a word with their sign.
+constexpr std::size_t kSzoJegyei = 18;
+constexpr std::uint64_t kElojelBit = std::uint64_t{1} << 63;
+
+// An "int" value's word, biased so that words order as the numbers do; or
+// nothing for a number too long for it.
+std::optional<std::uint64_t> szamSzava(std::string_view ertek) {
+  const szam n = szamOlvas(ertek);
+  if (n.jegyek.size() > kSzoJegyei) return std::nullopt;
+  std::uint64_t nagysag = 0;
+  for (const char c : n.jegyek) nagysag = nagysag * 10 + static_cast<std::uint64_t>(c - '0');
+  return n.negativ ? kElojelBit - nagysag : kElojelBit + nagysag;
+}
+
+// Adds a text's words: seven bytes each, high first, and in the low byte
+// how many of them the text fills, 8 where it goes on. False where the
+// words ran out first.
+bool szovegSzavai(std::string_view ertek, sorKulcs& k) {
+  constexpr std::size_t kBajtok = 7;
+  for (;;) {
+    if (k.szam == sorKulcs::kSzavak) return false;
+    std::uint64_t szo = 0;
+    for (std::size_t i = 0; i < kBajtok; ++i) {
+      const auto bajt = i < ertek.size() ? static_cast<unsigned char>(ertek[i]) : 0u;
+      szo = (szo << 8) | bajt;
+    }
+    const bool tovabb = ertek.size() > kBajtok;
+    k.szavak[k.szam++] = (szo << 8) | (tovabb ? kBajtok + 1 : ertek.size());
+    if (!tovabb) return true;
+    ertek.remove_prefix(kBajtok);
+  }
+}
+
+}  // namespace
+
+sorKulcs sorKulcsa(adatsor sor, const std::vector<std::ptrdiff_t>& intHelyek) {
+  sorKulcs k;
+  auto kovetkezoInt = intHelyek.begin();
+  ertekBejaro e(sor);
+  for (std::ptrdiff_t oszlop = 0; !e.vege() && k.szam < sorKulcs::kSzavak; e.lep(), ++oszlop) {
+    while (kovetkezoInt != intHelyek.end() && *kovetkezoInt < oszlop) ++kovetkezoInt;
+    if (kovetkezoInt == intHelyek.end() || *kovetkezoInt != oszlop) {
+      if (!szovegSzavai(*e, k)) break;
+    } else if (const std::optional<std::uint64_t> szo = szamSzava(*e)) {
+      k.szavak[k.szam++] = *szo;
+    } else {
+      break;
+    }
+  }
+  return k;
+}
+
+std::optional<std::weak_ordering> kulcsSorrend(const sorKulcs& a, const sorKulcs& b) {
+  const std::size_t szavak = std::min(a.szam, b.szam);
+  for (std::size_t i = 0; i < szavak; ++i) {
+    if (a.szavak[i] != b.szavak[i]) return a.szavak[i] <=> b.szavak[i];
+  }
+  return std::nullopt;
 }
 
 adatsorTar unionSorok(const tabla& a, const tabla& b) {
   adatsorTar sorok;
   sorok.reserve(a.adatsorok.size() + b.adatsorok.size(),
                 a.adatsorok.darabSzam() + b.adatsorok.darabSzam());
-  const adatsorTar& as = a.adatsorok;
-  const adatsorTar& bs = b.adatsorok;
-  unionSorrendben(
-      as.size(), [&as](std::size_t i) { return as[i]; }, bs.size(),
-      [&bs](std::size_t j) { return bs[j]; }, intHelyek(a.cimkek),
-      [&sorok](adatsor sor) { sorok.push_back(sor); });
+  unionSorrendben(sorMutato(a.adatsorok), sorMutato(b.adatsorok), intHelyek(a.cimkek),
+                  [&sorok](adatsor sor) { sorok.push_back(sor); });
   return sorok;
 }
 

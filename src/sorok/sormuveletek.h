@@ -3,7 +3,11 @@
 // product and a projection, which are made as they are written.
 #pragma once
 
+#include <array>
+#include <compare>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,37 +27,68 @@ nevLanc muveletNev(const nevLanc& bal, std::string_view szo, const nevLanc& jobb
 // The positions of the columns typed exactly "int", in order.
 std::vector<std::ptrdiff_t> intHelyek(const std::vector<cimke>& cimkek);
 
-// True when `bal` comes strictly before `jobb`: the first differing column
-// decides, the columns of `intHelyek` by number, others by bytes. A right row
-// that ends where the left one goes on ties with it.
-bool sorElobb(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& intHelyek);
+// The row order: the first differing column decides, the columns of
+// `intHelyek` by number, others by bytes. Rows tie where one ends before a
+// column differs.
+std::weak_ordering sorSorrend(adatsor bal, adatsor jobb,
+                              const std::vector<std::ptrdiff_t>& intHelyek);
+// True when `bal` comes strictly before `jobb` in that order.
+inline bool sorElobb(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t>& intHelyek) {
+  return sorSorrend(bal, jobb, intHelyek) < 0;
+}
+
+// A row's first columns as words that order as the columns do, worked out
+// once for a merge that compares the row again and again: an "int" column's
+// number in one word, a text in words of seven bytes and how many of them
+// are used (8: the text goes on in the next word). Where two keys differ,
+// the first differing word orders the rows; where one has no more words
+// (its row ended, a number was too long for a word, or the words ran out),
+// the rows must be compared.
+struct sorKulcs {
+  static constexpr std::size_t kSzavak = 6;
+  std::array<std::uint64_t, kSzavak> szavak{};
+  std::size_t szam = 0;
+};
+sorKulcs sorKulcsa(adatsor sor, const std::vector<std::ptrdiff_t>& intHelyek);
+// The order of the two rows, where their keys tell it.
+std::optional<std::weak_ordering> kulcsSorrend(const sorKulcs& a, const sorKulcs& b);
 
 // Both cursors move through their rows in the row order of `a`'s columns: a
 // row that comes first goes first, an identical pair goes once, and a pair
 // that ties without being identical (7 and 07 as numbers) both, a's first.
-adatsorTar unionSorok(const tabla& a, const tabla& b);
-
-// The same merge over rows a(0) .. a(na - 1) and b(0) .. b(nb - 1), each
-// row that goes handed to `f`.
-template <class A, class B, class F>
-void unionSorrendben(std::size_t na, A a, std::size_t nb, B b,
-                     const std::vector<std::ptrdiff_t>& szamok, F f) {
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < na || j < nb) {
-    if (i < na && (j == nb || sorElobb(a(i), b(j), szamok))) {
-      f(a(i++));
-    } else if (j < nb && (i == na || sorElobb(b(j), a(i), szamok))) {
-      f(b(j++));
-    } else if (egyenlo(a(i), b(j))) {
-      f(b(j++));
-      ++i;
+// Each row that goes is handed to `f`.
+template <class F>
+void unionSorrendben(sorMutato a, sorMutato b, const std::vector<std::ptrdiff_t>& szamok, F f) {
+  sorKulcs ka;
+  sorKulcs kb;
+  const auto lepA = [&] {
+    a.lep();
+    if (!a.vege()) ka = sorKulcsa(*a, szamok);
+  };
+  const auto lepB = [&] {
+    b.lep();
+    if (!b.vege()) kb = sorKulcsa(*b, szamok);
+  };
+  if (!a.vege()) ka = sorKulcsa(*a, szamok);
+  if (!b.vege()) kb = sorKulcsa(*b, szamok);
+  while (!a.vege() && !b.vege()) {
+    const std::optional<std::weak_ordering> kulcsbol = kulcsSorrend(ka, kb);
+    const std::weak_ordering sorrend = kulcsbol ? *kulcsbol : sorSorrend(*a, *b, szamok);
+    if (sorrend < 0 || (sorrend == 0 && !egyenlo(*a, *b))) {
+      f(*a);
+      lepA();
     } else {
-      f(a(i++));
+      f(*b);
+      if (sorrend == 0) lepA();
+      lepB();
     }
   }
+  for (; !a.vege(); a.lep()) f(*a);
+  for (; !b.vege(); b.lep()) f(*b);
 }
 
+// The rows of union(a, b), merged as unionSorrendben merges them.
+adatsorTar unionSorok(const tabla& a, const tabla& b);
 // What unionSorok(a, b) takes in memory.
 std::size_t unionMeret(const tabla& a, const tabla& b);
 

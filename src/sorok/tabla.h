@@ -15,6 +15,7 @@
 
 #include "alap/memoria.h"
 #include "alap/nevlanc.h"
+#include "alap/szoveg.h"
 #include "sorok/adatsor.h"
 #include "sorok/sorforras.h"
 
@@ -257,6 +258,54 @@ inline adatsorTar::adatsorTar(std::string_view szoveg, std::size_t sorok, ertekT
                  t) {
   t_->szoveg = szoveg;
 }
+
+// Reads a store's rows one at a time, in order, for a walk beside another
+// one (a merge). The lines of a text not cut yet are read as it goes, so
+// that a relation of the file needs no array of its rows for it.
+class sorMutato {
+ public:
+  explicit sorMutato(const adatsorTar& t) : tar_(t), hatra_(t.size()) {
+    if (const auto& szoveg = t.szovegbol(); szoveg && !t.kesz()) {
+      p_ = szoveg->data();
+      vege_ = p_ + szoveg->size();
+      szovegbol_ = true;
+    }
+    if (hatra_ > 0) olvas();
+  }
+
+  bool vege() const { return hatra_ == 0; }
+  // Valid until the next step.
+  adatsor operator*() const { return szovegbol_ ? sorAdatsora(sor_) : sorTar_; }
+  void lep() {
+    if (--hatra_ == 0) return;
+    if (szovegbol_) p_ += sorHossz_ + 1;
+    ++i_;
+    olvas();
+  }
+
+ private:
+  // Cuts the current line as soronkent does, or takes the row by number.
+  void olvas() {
+    if (!szovegbol_) {
+      sorTar_ = tar_[i_];
+      return;
+    }
+    const char* sorveg = jelKeres<'\n'>(p_, p_, vege_);
+    sorHossz_ = static_cast<std::size_t>(sorveg - p_);
+    if (sorveg != p_ && sorveg[-1] == '\r') --sorveg;
+    sor_ = std::string_view(p_, static_cast<std::size_t>(sorveg - p_));
+  }
+
+  const adatsorTar& tar_;
+  std::size_t hatra_;  // rows left, this one included
+  std::size_t i_ = 0;
+  bool szovegbol_ = false;
+  const char* p_ = nullptr;  // where the current line starts
+  const char* vege_ = nullptr;
+  std::string_view sor_;      // the current line, without a carriage return
+  std::size_t sorHossz_ = 0;  // up to its line feed
+  adatsor sorTar_;
+};
 
 struct tabla {
   nevLanc nev;

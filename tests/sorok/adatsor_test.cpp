@@ -104,6 +104,29 @@ TEST(Adatsor, LinesAsTheirRowsAreWritten) {
   }
 }
 
+// A row of several pieces is written as its values are, one by one,
+// whether its pieces are written whole (lines, non-empty values) or not.
+TEST(Adatsor, PiecesAsTheirValuesAreWritten) {
+  std::mt19937 g(11);
+  for (int kor = 0; kor < 20000; ++kor) {
+    std::vector<std::string> szovegek(std::uniform_int_distribution<int>(1, 3)(g));
+    for (std::string& sz : szovegek) {
+      sz = veletlenSorok(g);
+      sz = sz.substr(0, sz.find('\n'));
+    }
+    const darabok sor(szovegek.begin(), szovegek.end());
+    std::vector<std::string_view> nyersek;
+    nyersErtekek(sor, nyersek);
+    szovegIro vart;
+    for (std::size_t i = 0; i < nyersek.size(); ++i) {
+      if (i > 0) vart.ir(',');
+      ertekKiir(nyersek[i], nullptr, vart);
+    }
+    vart.ir('\n');
+    ASSERT_EQ(kiirva(sor), vart.s) << szovegek.front();
+  }
+}
+
 // Rows of one piece are joined into a run of lines only where the text
 // between them is one line end, and where sorokKiir writes each as sorKiir
 // does: not a value after a comma, nor a piece that ends in a carriage
