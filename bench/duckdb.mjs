@@ -6,7 +6,9 @@
 import { DuckDBInstance } from '@duckdb/node-api';
 
 const [out, sql, ...relations] = process.argv.slice(2);
-const instance = await DuckDBInstance.create(':memory:');
+// As many threads as the benchmark gives every program cores.
+const threads = process.env.DUCKDB_THREADS;
+const instance = await DuckDBInstance.create(':memory:', threads ? { threads } : {});
 const connection = await instance.connect();
 const quoted = (text) => "'" + text.replaceAll("'", "''") + "'";
 for (const relation of relations) {

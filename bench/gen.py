@@ -96,6 +96,7 @@ def generate(n, outdir):
     write_set(outdir, "sorted", [("R", in_relalg_order(r)),
                                  ("S", in_relalg_order(shared + relation(rng, n - n // 2)))], rng)
 
+    del r, s, shared  # ten million rows take gigabytes here
     write_set(outdir, "product", [("R", relation(rng, max(1, n // 1000))),
                                   ("S", relation(rng, 1000))], rng)
 

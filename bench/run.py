@@ -253,19 +253,58 @@ def verdict(ok):
     return "ok" if ok else "MISSED"
 
 
+# Every workload's limits against the peers, and the joins' memory against
+# their input.
+SQLITE_RATIO = 0.09
+DUCKDB_RATIO = 0.45
+JOIN_MEMORY = 3
+# At the larger size of --scale: time grows at most this much more than the
+# rows, the ratio to DuckDB moves at most this much, and peak memory stays
+# under this many times the input.
+SCALE_GROWTH = 1.1
+SCALE_RATIO_MOVE = 0.10
+SCALE_MEMORY = 2.5
+SCALE_WORKLOADS = ["W1", "W4", "W8", "J1"]
+
+
 def targets(r):
     """The checks of one workload: (text, holds)."""
     s_ratio, d_ratio = r["s_ratio"], r["d_ratio"]
-    if not r["joins"]:
-        return [(f"sqlite3 ratio {s_ratio:.3f} <= 0.2", s_ratio <= 0.2)]
+    checks = [(f"sqlite3 ratio {s_ratio:.3f} <= {SQLITE_RATIO}", s_ratio <= SQLITE_RATIO),
+              (f"DuckDB ratio {d_ratio:.3f} <= {DUCKDB_RATIO}", d_ratio <= DUCKDB_RATIO)]
     if r["name"] == "J4":
         mem = r["r_mem"] / r["plain_mem"]
-        return [(f"sqlite3 ratio {s_ratio:.3f} <= 0.333", s_ratio <= 1 / 3),
-                (f"memory {mem:.2f}x relalg on R <= 2", mem <= 2)]
-    mem = r["r_mem"] / r["size"]
-    return [(f"sqlite3 ratio {s_ratio:.3f} <= 0.1", s_ratio <= 0.1),
-            (f"DuckDB ratio {d_ratio:.3f} <= 0.5", d_ratio <= 0.5),
-            (f"memory {mem:.2f}x input <= 3", mem <= 3)]
+        checks.append((f"memory {mem:.2f}x relalg on R <= 2", mem <= 2))
+    elif r["joins"]:
+        mem = r["r_mem"] / r["size"]
+        checks.append((f"memory {mem:.2f}x input <= {JOIN_MEMORY}", mem <= JOIN_MEMORY))
+    return checks
+
+
+def scaled(args, w, small):
+    """relalg and DuckDB at --scale rows, in turns, against their run at N."""
+    work = os.path.join(args.work, str(args.scale))
+    inp = input_file(work, w["data_set"], w["query"])
+    commands = [([args.relalg, inp, os.path.join(work, "report.txt")], {}),
+                (duckdb_command(work, w, os.path.join(work, "duckdb.csv")), {})]
+    walls, peaks = paired(commands, args.runs)
+    r_time, d_time = statistics.median(walls[0]), statistics.median(walls[1])
+    d_ratio = statistics.median(a / b for a, b in zip(*walls))
+    growth = r_time / small["r_time"]
+    rows = args.scale / args.n
+    move = d_ratio / small["d_ratio"] - 1
+    mem = peaks[0] / (os.path.getsize(inp) / 1e6)
+    print(f"{w['name']} at {args.scale} rows: {r_time:.3f} s, DuckDB {d_time:.3f} s, "
+          f"{peaks[0]:.1f} MB")
+    for text, ok in [
+            (f"time {growth:.2f}x of {args.n} rows <= {SCALE_GROWTH * rows:.1f}",
+             growth <= SCALE_GROWTH * rows),
+            (f"memory {peaks[0] / small['r_mem']:.2f}x of {args.n} rows <= "
+             f"{SCALE_GROWTH * rows:.1f}", peaks[0] <= SCALE_GROWTH * rows * small["r_mem"]),
+            (f"DuckDB ratio {d_ratio:.3f} against {small['d_ratio']:.3f}, {move:+.1%} "
+             f"(at most {SCALE_RATIO_MOVE:.0%})", abs(move) <= SCALE_RATIO_MOVE),
+            (f"memory {mem:.2f}x input <= {SCALE_MEMORY}", mem <= SCALE_MEMORY)]:
+        print(f"{'':8}{text}  {verdict(ok)}")
 
 
 def main():
@@ -275,7 +314,16 @@ def main():
     parser.add_argument("-n", type=int, default=1_000_000, help="rows per relation")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--only", help="comma-separated workloads to run, all by default")
+    parser.add_argument("--cores", type=int, default=2,
+                        help="the cores every program may use (the machine's own size)")
+    parser.add_argument("--scale", type=int,
+                        help="rows for a second size of " + ", ".join(SCALE_WORKLOADS) +
+                        ", against N: relalg and DuckDB only")
     args = parser.parse_args()
+    # The peers would use every core the machine shows; all three get the same.
+    cores = sorted(os.sched_getaffinity(0))[:args.cores]
+    os.sched_setaffinity(0, cores)
+    os.environ["DUCKDB_THREADS"] = str(len(cores))
     chosen = [w for w in WORKLOADS if not args.only or w["name"] in args.only.split(",")]
 
     results = {}
@@ -318,8 +366,16 @@ def main():
         if w["name"] not in SCALED:
             continue
         t1, t2, ratio = growth(args, w)
+        limit = 2.2 if w["name"] == "J1" else 2.3
         print(f"{w['name']} at {n} and {2 * n} rows: {t1:.3f} s, {t2:.3f} s, ratio {ratio:.2f} "
-              f"(target 2.3)  {verdict(ratio <= 2.3)}")
+              f"(target {limit})  {verdict(ratio <= limit)}")
+    if args.scale:
+        work = os.path.join(args.work, str(args.scale))
+        print(f"generating {args.scale} rows in {work}", file=sys.stderr)
+        gen.generate(args.scale, work)
+        for w in chosen:
+            if w["name"] in SCALE_WORKLOADS:
+                scaled(args, w, results[(w["name"], n)])
 
 
 if __name__ == "__main__":
