@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "alap/utvonal.h"
 #include "alap/uzenetek.h"
+#include "rendszer/lekepzes.h"
 
 namespace {
 
@@ -28,8 +30,17 @@ std::string fajlHiba(std::string_view uzenet, const std::string& utvonal, std::e
   return s + '\n';
 }
 
-bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, const keret& k,
-               std::string& hiba) {
+bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, const keret& k, std::string& hiba,
+               bool lekepezve) {
+  if (lekepezve && utvonal != "-") {
+    const std::string levagva =
+        fajlHiba(uzenet::kHibasFajl, utvonal, std::make_error_code(std::errc::io_error));
+    if (auto m = fajlLekepzes::lekepez(utvonalbol(utvonal), k.bajt, levagva)) {
+      const std::string_view szoveg = m->szoveg();
+      olvaso.beolvas(szoveg, std::move(m));
+      return true;
+    }
+  }
   errno = 0;
   olvaso.legfeljebb(k.bajt);
   const bool siker = utvonal == "-" ? olvaso.beolvas(std::cin) : olvaso.beolvas();

@@ -15,5 +15,8 @@ std::string fajlHiba(std::string_view uzenet, const std::string& utvonal, std::e
 
 // Reads `utvonal` with `olvaso`, "-" from standard input, taking at most
 // the budget `k`. Returns false, with the message in `hiba`, when it cannot
-// be read or is larger.
-bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, const keret& k, std::string& hiba);
+// be read or is larger. With `lekepezve` a regular file is mapped instead
+// (see fajlLekepzes), for a run too short for anybody to change it
+// meanwhile; not for the prompt, whose user may edit the file.
+bool fajlOlvas(fileStringbe& olvaso, const std::string& utvonal, const keret& k, std::string& hiba,
+               bool lekepezve = false);

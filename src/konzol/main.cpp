@@ -68,7 +68,7 @@ int futtat(const kapcsolok& k) {
   // The input and what the query builds may each take the budget.
   const keret memoria = legszukebbKeret(rendszerHatarok());
   fileStringbe olvaso(bemenetUtvonal);
-  if (std::string hiba; !fajlOlvas(olvaso, bemenetUtvonal, memoria, hiba)) {
+  if (std::string hiba; !fajlOlvas(olvaso, bemenetUtvonal, memoria, hiba, !k.parancssor)) {
     std::cerr << hiba << std::flush;
     return 1;
   }

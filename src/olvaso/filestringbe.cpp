@@ -43,6 +43,7 @@ bool fileStringbe::beolvas(std::istream& bemenet, std::size_t meret) {
   // meets its end; a stream of unknown size grows the buffer as it goes. The
   // buffer is left uninitialised (see nagyFoglalo): filling a large file's
   // worth of memory first would cost as much as reading it.
+  tarto_.reset();
   puffer_.clear();
   puffer_.resize(std::min(std::max(meret + 1, kElsoOlvasas), legfeljebb_));
   std::size_t hossz = 0;
@@ -62,6 +63,12 @@ bool fileStringbe::beolvas(std::istream& bemenet, std::size_t meret) {
   if (bemenet.bad() || !bemenet.eof()) return false;
   beolvas(std::string_view(puffer_.data(), hossz));
   return true;
+}
+
+void fileStringbe::beolvas(std::string_view szoveg, std::shared_ptr<const void> tarto) {
+  puffer_ = {};
+  tarto_ = std::move(tarto);
+  beolvas(szoveg);
 }
 
 void fileStringbe::beolvas(std::string_view szoveg) {

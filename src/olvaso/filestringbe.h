@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class fileStringbe {
   // The same, from the file's text already in memory (the page's editor).
   // REQUIRES: `szoveg` outlives the reader.
   void beolvas(std::string_view szoveg);
+  // The same, from text that `tarto` keeps as long as the reader lives (a
+  // file the system mapped).
+  void beolvas(std::string_view szoveg, std::shared_ptr<const void> tarto);
 
   // Where beolvas refused an input too large: the bytes it would take at
   // least.
@@ -78,7 +82,9 @@ class fileStringbe {
   std::size_t legfeljebb_ = static_cast<std::size_t>(-1);
   std::optional<std::size_t> tulNagy_;
   nagyTomb<char> puffer_;
-  std::string_view tartalom_;  // the whole file in puffer_; parancs_ and blokkok_ point into it
+  std::shared_ptr<const void> tarto_;  // of text read otherwise, if any
+  std::string_view
+      tartalom_;  // the whole file, in puffer_ or tarto_'s; parancs_ and blokkok_ point into it
   std::string_view parancs_;
   std::string_view masodik_;  // line 2, which is skipped
   std::string_view maradek_;  // what follows the empty line that ended the reading
