@@ -29,8 +29,10 @@ adatsorSzamlalo::adatsorSzamlalo(const adatsorTar& sorok)
   // A relation of four billion rows would not fit in memory anyway.
   if (sorok.size() >= kUres) throw std::bad_alloc();
   rekeszek_.resize(maszk_ + 1);
-  sorbanHasitva(sorok, false, [this, &sorok](std::size_t i, std::uint64_t h) {
-    rekesz& r = keres(sorok[i], h);
+  // Rows counted are found again by number.
+  sorok.tart();
+  sorbanHasitva(sorok, false, [this](std::size_t i, adatsor sor, std::uint64_t h) {
+    rekesz& r = keres(sor, h);
     if (r.sor == kUres) r = {ujjlenyomat(h), static_cast<std::uint32_t>(i), 0};
     ++r.darab;
   });

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "alap/memoria.h"
 #include "sorok/adatsor.h"
@@ -22,15 +23,16 @@ class adatsorSzamlalo {
   static std::size_t meret(std::size_t sorok);
 
   // For every row i of `sorok` in turn, from the last when `hatulrol`, takes
-  // away one copy of it and calls kivesz(i, elvett): elvett is false when no
-  // copy was left.
+  // away one copy of it and calls kivesz(i, sor, elvett): elvett is false
+  // when no copy was left. Lines of a text not cut yet are walked from the
+  // first as they come, and not held.
   template <class F>
   void elveszMind(const adatsorTar& sorok, bool hatulrol, F kivesz) {
-    sorbanHasitva(sorok, hatulrol, [this, &sorok, &kivesz](std::size_t i, std::uint64_t h) {
-      rekesz& r = keres(sorok[i], h);
+    sorbanHasitva(sorok, hatulrol, [this, &kivesz](std::size_t i, adatsor sor, std::uint64_t h) {
+      rekesz& r = keres(sor, h);
       const bool elvett = r.darab != 0;
       if (elvett) --r.darab;
-      kivesz(i, elvett);
+      kivesz(i, sor, elvett);
     });
   }
 
@@ -51,18 +53,41 @@ class adatsorSzamlalo {
 
   static std::uint32_t ujjlenyomat(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
 
-  // Hands every row of `sorok` with its hash to `f`, from the last when
-  // `hatulrol`. Each probe misses the cache at its slot, at the row counted
-  // there and at that row's text, so these are asked for early, each a few
-  // steps ahead of the next, and the misses of several rows overlap.
+  // Hands every row of `sorok` with its number and its hash to `f`, from
+  // the last when `hatulrol`. Each probe misses the cache at its slot, at
+  // the row counted there and at that row's text, so these are asked for
+  // early, each a few steps ahead of the next, and the misses of several
+  // rows overlap.
   template <class F>
   void sorbanHasitva(const adatsorTar& sorok, bool hatulrol, F f) const {
-    constexpr std::size_t kRekesz = 8;  // steps ahead: the slot
+    const std::size_t n = sorok.size();
+    if (hatulrol || !sorok.szovegbol() || sorok.kesz()) {
+      lepesenkent(
+          n, [&](std::size_t k) { return sorok[hatulrol ? n - 1 - k : k]; },
+          [&](std::size_t k) { return hatulrol ? n - 1 - k : k; }, f);
+      return;
+    }
+    // The lines read ahead of the step, kept until it has been taken.
+    sorMutato mutato(sorok);
+    std::array<std::string_view, 2 * kElore> elore{};
+    std::size_t olvasott = 0;
+    const auto sora = [&](std::size_t k) {
+      for (; olvasott <= k; ++olvasott, mutato.lep()) elore[olvasott % elore.size()] = (*mutato)[0];
+      return sorAdatsora(elore[k % elore.size()]);
+    };
+    lepesenkent(
+        n, sora, [](std::size_t k) { return k; }, f);
+  }
+
+  static constexpr std::size_t kElore = 8;  // steps ahead: the slot
+  // The walk of sorbanHasitva over n steps: step k's row is sora(k), asked
+  // for with k rising (a few steps ahead, then at the step), and its number
+  // sorszam(k).
+  template <class S, class N, class F>
+  void lepesenkent(std::size_t n, S sora, N sorszam, F f) const {
     constexpr std::size_t kSor = 5;     // the pieces of the row counted in it
     constexpr std::size_t kSzoveg = 2;  // their text
-    const std::size_t n = sorok.size();
-    const auto sorszam = [n, hatulrol](std::size_t k) { return hatulrol ? n - 1 - k : k; };
-    std::array<std::uint64_t, kRekesz> hasitasok{};
+    std::array<std::uint64_t, kElore> hasitasok{};
     // The row first counted in the slot a hash leads to, when its hash may match.
     const auto parja = [this](std::uint64_t h) -> const rekesz* {
       const rekesz& r = rekeszek_[h & maszk_];
@@ -70,23 +95,23 @@ class adatsorSzamlalo {
     };
     // The same for the row `tav` steps behind step k, when there is one.
     const auto parjaHatrebb = [&](std::size_t k, std::size_t tav) -> const rekesz* {
-      return k >= tav && k - tav < n ? parja(hasitasok[(k - tav) % kRekesz]) : nullptr;
+      return k >= tav && k - tav < n ? parja(hasitasok[(k - tav) % kElore]) : nullptr;
     };
     const auto elokeszit = [&](std::size_t k) {
       if (k < n) {
-        const std::uint64_t h = hasitas(sorok[sorszam(k)]);
-        hasitasok[k % kRekesz] = h;
-        elore(&rekeszek_[h & maszk_]);
+        const std::uint64_t h = hasitas(sora(k));
+        hasitasok[k % kElore] = h;
+        ::elore(&rekeszek_[h & maszk_]);
       }
-      if (const rekesz* r = parjaHatrebb(k, kRekesz - kSor)) elore(sorok_[r->sor].data());
-      const rekesz* r = parjaHatrebb(k, kRekesz - kSzoveg);
-      if (r != nullptr && !sorok_[r->sor].empty()) elore(sorok_[r->sor].front().data());
+      if (const rekesz* r = parjaHatrebb(k, kElore - kSor)) ::elore(sorok_[r->sor].data());
+      const rekesz* r = parjaHatrebb(k, kElore - kSzoveg);
+      if (r != nullptr && !sorok_[r->sor].empty()) ::elore(sorok_[r->sor].front().data());
     };
-    for (std::size_t k = 0; k < kRekesz; ++k) elokeszit(k);
+    for (std::size_t k = 0; k < kElore; ++k) elokeszit(k);
     for (std::size_t k = 0; k < n; ++k) {
-      const std::uint64_t h = hasitasok[k % kRekesz];
-      elokeszit(k + kRekesz);
-      f(sorszam(k), h);
+      const std::uint64_t h = hasitasok[k % kElore];
+      elokeszit(k + kElore);
+      f(sorszam(k), sora(k), h);
     }
   }
 

@@ -117,8 +117,8 @@ adatsorTar kulonbsegSorok(const tabla& a, const tabla& b) {
   adatsorTar sorok;
   sorok.reserve(a.adatsorok.size(), a.adatsorok.darabSzam());
   adatsorSzamlalo kivonando(b.adatsorok);
-  kivonando.elveszMind(a.adatsorok, false, [&a, &sorok](std::size_t i, bool elvett) {
-    if (!elvett) sorok.push_back(a.adatsorok[i]);
+  kivonando.elveszMind(a.adatsorok, false, [&sorok](std::size_t, adatsor sor, bool elvett) {
+    if (!elvett) sorok.push_back(sor);
   });
   return sorok;
 }
@@ -133,7 +133,8 @@ adatsorTar metszetSorok(const tabla& r1, const tabla& r2) {
   sorok.reserve(r1.adatsorok.size(), r1.adatsorok.darabSzam());
   adatsorSzamlalo parok(r2.adatsorok);
   std::vector<bool> marad(r1.adatsorok.size());
-  parok.elveszMind(r1.adatsorok, true, [&marad](std::size_t i, bool elvett) { marad[i] = elvett; });
+  parok.elveszMind(r1.adatsorok, true,
+                   [&marad](std::size_t i, adatsor, bool elvett) { marad[i] = elvett; });
   for (std::size_t i = 0; i < marad.size(); ++i) {
     if (marad[i]) sorok.push_back(r1.adatsorok[i]);
   }

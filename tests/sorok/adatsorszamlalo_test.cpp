@@ -43,17 +43,26 @@ TEST(AdatsorSzamlalo, TakesAwayOneCopyPerRowInEitherOrder) {
   for (const std::size_t db : {0, 1, 5, 9, 1000, 20000}) {
     for (const bool hatulrol : {false, true}) {
       const std::vector<std::string> szamolt = veletlenSorok(gen, db);
-      const std::vector<std::string> elvett = veletlenSorok(gen, db / 2 + 3);
+      // Rows taken away walked by number, or as the lines of a text.
+      const bool szovegbol = !hatulrol && gen() % 2 == 0;
+      std::vector<std::string> elvett = veletlenSorok(gen, db / 2 + 3);
+      std::string szoveg;
+      for (std::string& sor : elvett) {
+        if (szovegbol && sor.empty()) sor = "x";  // no line of a relation is empty
+        szoveg += (szoveg.empty() ? "" : "\n") + sor;
+      }
       const adatsorTar a = tarba(szamolt);
-      const adatsorTar b = tarba(elvett);
+      const adatsorTar b = szovegbol ? adatsorTar(szoveg, elvett.size(), {1, 2}) : tarba(elvett);
       std::map<std::string, std::size_t> maradt;
       for (const adatsor s : a) ++maradt[kulcs(s)];
 
       adatsorSzamlalo szamlalo(a);
       std::vector<std::size_t> sorrend;
-      szamlalo.elveszMind(b, hatulrol, [&](std::size_t i, bool sikerult) {
+      szamlalo.elveszMind(b, hatulrol, [&](std::size_t i, adatsor sor, bool sikerult) {
         sorrend.push_back(i);
-        std::size_t& van = maradt[kulcs(b[i])];
+        const std::string_view vart = elvett[i];
+        ASSERT_EQ(kulcs(sor), kulcs(sorAdatsora(vart)));
+        std::size_t& van = maradt[kulcs(sor)];
         ASSERT_EQ(sikerult, van > 0) << db << " " << i;
         if (van > 0) --van;
       });
