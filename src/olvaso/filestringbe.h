@@ -83,8 +83,8 @@ class fileStringbe {
   std::optional<std::size_t> tulNagy_;
   nagyTomb<char> puffer_;
   std::shared_ptr<const void> tarto_;  // of text read otherwise, if any
-  std::string_view
-      tartalom_;  // the whole file, in puffer_ or tarto_'s; parancs_ and blokkok_ point into it
+  // The whole file, in puffer_ or tarto_'s; parancs_ and blokkok_ point into it.
+  std::string_view tartalom_;
   std::string_view parancs_;
   std::string_view masodik_;  // line 2, which is skipped
   std::string_view maradek_;  // what follows the empty line that ended the reading
