@@ -94,6 +94,14 @@ const char* jelKeres(const char* eleje, const char* p, const char* vege) {
   return talalat;
 }
 
+// The line from `sor` to its line feed (or the text's end) at `sorveg`,
+// without one carriage return before it, so that files saved with CR LF
+// line ends read the same.
+inline std::string_view sorKivag(const char* sor, const char* sorveg) {
+  if (sorveg != sor && sorveg[-1] == '\r') --sorveg;
+  return std::string_view(sor, static_cast<std::size_t>(sorveg - sor));
+}
+
 // Calls f(sor) for every line of `szoveg`, in order, until f returns false.
 // The lines are those a line-by-line stream reader hands out: a line feed
 // ends a line, so a text that ends in one (or an empty text) ends with an
@@ -103,18 +111,14 @@ template <class F>
 void soronkent(std::string_view szoveg, F f) {
   const char* const eleje = szoveg.data();
   const char* const vege = eleje + szoveg.size();
-  const auto sorkent = [](const char* sor, const char* sorveg) {
-    if (sorveg != sor && sorveg[-1] == '\r') --sorveg;
-    return std::string_view(sor, static_cast<std::size_t>(sorveg - sor));
-  };
   const char* sor = eleje;
   bool tovabb = true;
   jelenkent<'\n'>(eleje, eleje, vege, [&](const char* sorveg) {
-    tovabb = f(sorkent(sor, sorveg));
+    tovabb = f(sorKivag(sor, sorveg));
     sor = sorveg + 1;
     return tovabb;
   });
-  if (tovabb) f(sorkent(sor, vege));
+  if (tovabb) f(sorKivag(sor, vege));
 }
 
 // Where the first empty line of `szoveg` at or after `sor` starts, among

@@ -217,9 +217,7 @@ void soronkentVesszok(std::string_view szoveg, F f) {
   bool idezojel = false;
   bool szokoz = false;
   const auto lezar = [&](const char* sorveg) {
-    std::string_view s(sor, static_cast<std::size_t>(sorveg - sor));
-    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
-    f(s, vesszok, idezojel, szokoz);
+    f(sorKivag(sor, sorveg), vesszok, idezojel, szokoz);
     vesszok = 0;
     idezojel = false;
     szokoz = false;

@@ -69,11 +69,12 @@ class adatsorSzamlalo {
     }
     // The lines read ahead of the step, kept until it has been taken.
     sorMutato mutato(sorok);
-    std::array<std::string_view, 2 * kElore> elore{};
+    std::array<std::string_view, 2 * kElore> olvasottak{};
     std::size_t olvasott = 0;
     const auto sora = [&](std::size_t k) {
-      for (; olvasott <= k; ++olvasott, mutato.lep()) elore[olvasott % elore.size()] = (*mutato)[0];
-      return sorAdatsora(elore[k % elore.size()]);
+      for (; olvasott <= k; ++olvasott, mutato.lep())
+        olvasottak[olvasott % olvasottak.size()] = (*mutato)[0];
+      return sorAdatsora(olvasottak[k % olvasottak.size()]);
     };
     lepesenkent(
         n, sora, [](std::size_t k) { return k; }, f);
@@ -101,11 +102,11 @@ class adatsorSzamlalo {
       if (k < n) {
         const std::uint64_t h = hasitas(sora(k));
         hasitasok[k % kElore] = h;
-        ::elore(&rekeszek_[h & maszk_]);
+        elore(&rekeszek_[h & maszk_]);
       }
-      if (const rekesz* r = parjaHatrebb(k, kElore - kSor)) ::elore(sorok_[r->sor].data());
+      if (const rekesz* r = parjaHatrebb(k, kElore - kSor)) elore(sorok_[r->sor].data());
       const rekesz* r = parjaHatrebb(k, kElore - kSzoveg);
-      if (r != nullptr && !sorok_[r->sor].empty()) ::elore(sorok_[r->sor].front().data());
+      if (r != nullptr && !sorok_[r->sor].empty()) elore(sorok_[r->sor].front().data());
     };
     for (std::size_t k = 0; k < kElore; ++k) elokeszit(k);
     for (std::size_t k = 0; k < n; ++k) {

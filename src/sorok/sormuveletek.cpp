@@ -20,16 +20,27 @@ std::vector<std::ptrdiff_t> intHelyek(const std::vector<cimke>& cimkek) {
   return helyek;
 }
 
+namespace {
+
+// Whether column `oszlop` is one of `intHelyek`, asked for columns in rising
+// order: `kovetkezo` keeps the walk's place among them.
+bool szamOszlop(const std::vector<std::ptrdiff_t>& intHelyek,
+                std::vector<std::ptrdiff_t>::const_iterator& kovetkezo, std::ptrdiff_t oszlop) {
+  while (kovetkezo != intHelyek.end() && *kovetkezo < oszlop) ++kovetkezo;
+  return kovetkezo != intHelyek.end() && *kovetkezo == oszlop;
+}
+
+}  // namespace
+
 std::weak_ordering sorSorrend(adatsor bal, adatsor jobb,
                               const std::vector<std::ptrdiff_t>& intHelyek) {
-  auto kovetkezoInt = intHelyek.begin();
+  auto kovetkezoInt = intHelyek.cbegin();
   ertekBejaro b(bal);
   ertekBejaro j(jobb);
   for (std::ptrdiff_t oszlop = 0; !b.vege() && !j.vege(); b.lep(), j.lep(), ++oszlop) {
-    while (kovetkezoInt != intHelyek.end() && *kovetkezoInt < oszlop) ++kovetkezoInt;
-    const bool szamkent = kovetkezoInt != intHelyek.end() && *kovetkezoInt == oszlop;
-    const std::strong_ordering sorrend =
-        szamkent ? szamOlvas(*b) <=> szamOlvas(*j) : (*b).compare(*j) <=> 0;
+    const std::strong_ordering sorrend = szamOszlop(intHelyek, kovetkezoInt, oszlop)
+                                             ? szamOlvas(*b) <=> szamOlvas(*j)
+                                             : (*b).compare(*j) <=> 0;
     if (sorrend != 0) return sorrend;
   }
   return std::weak_ordering::equivalent;
@@ -74,11 +85,10 @@ bool szovegSzavai(std::string_view ertek, sorKulcs& k) {
 
 sorKulcs sorKulcsa(adatsor sor, const std::vector<std::ptrdiff_t>& intHelyek) {
   sorKulcs k;
-  auto kovetkezoInt = intHelyek.begin();
+  auto kovetkezoInt = intHelyek.cbegin();
   ertekBejaro e(sor);
   for (std::ptrdiff_t oszlop = 0; !e.vege() && k.szam < sorKulcs::kSzavak; e.lep(), ++oszlop) {
-    while (kovetkezoInt != intHelyek.end() && *kovetkezoInt < oszlop) ++kovetkezoInt;
-    if (kovetkezoInt == intHelyek.end() || *kovetkezoInt != oszlop) {
+    if (!szamOszlop(intHelyek, kovetkezoInt, oszlop)) {
       if (!szovegSzavai(*e, k)) break;
     } else if (const std::optional<std::uint64_t> szo = szamSzava(*e)) {
       k.szavak[k.szam++] = *szo;

@@ -264,47 +264,39 @@ inline adatsorTar::adatsorTar(std::string_view szoveg, std::size_t sorok, ertekT
 // that a relation of the file needs no array of its rows for it.
 class sorMutato {
  public:
-  explicit sorMutato(const adatsorTar& t) : tar_(t), hatra_(t.size()) {
+  explicit sorMutato(const adatsorTar& t) : tar_(t), n_(t.size()) {
     if (const auto& szoveg = t.szovegbol(); szoveg && !t.kesz()) {
       p_ = szoveg->data();
       vege_ = p_ + szoveg->size();
       szovegbol_ = true;
+      if (n_ > 0) olvas();
     }
-    if (hatra_ > 0) olvas();
   }
 
-  bool vege() const { return hatra_ == 0; }
+  bool vege() const { return i_ == n_; }
   // Valid until the next step.
-  adatsor operator*() const { return szovegbol_ ? sorAdatsora(sor_) : sorTar_; }
+  adatsor operator*() const { return szovegbol_ ? sorAdatsora(sor_) : tar_[i_]; }
   void lep() {
-    if (--hatra_ == 0) return;
-    if (szovegbol_) p_ += sorHossz_ + 1;
-    ++i_;
+    if (++i_ == n_ || !szovegbol_) return;
+    p_ = sorveg_ + 1;
     olvas();
   }
 
  private:
-  // Cuts the current line as soronkent does, or takes the row by number.
+  // Cuts the line at p_ as soronkent does.
   void olvas() {
-    if (!szovegbol_) {
-      sorTar_ = tar_[i_];
-      return;
-    }
-    const char* sorveg = jelKeres<'\n'>(p_, p_, vege_);
-    sorHossz_ = static_cast<std::size_t>(sorveg - p_);
-    if (sorveg != p_ && sorveg[-1] == '\r') --sorveg;
-    sor_ = std::string_view(p_, static_cast<std::size_t>(sorveg - p_));
+    sorveg_ = jelKeres<'\n'>(p_, p_, vege_);
+    sor_ = sorKivag(p_, sorveg_);
   }
 
   const adatsorTar& tar_;
-  std::size_t hatra_;  // rows left, this one included
+  std::size_t n_;
   std::size_t i_ = 0;
-  bool szovegbol_ = false;
-  const char* p_ = nullptr;  // where the current line starts
+  bool szovegbol_ = false;        // the lines of its text, else rows by number
+  const char* p_ = nullptr;       // where the current line starts
+  const char* sorveg_ = nullptr;  // where it ends
   const char* vege_ = nullptr;
-  std::string_view sor_;      // the current line, without a carriage return
-  std::size_t sorHossz_ = 0;  // up to its line feed
-  adatsor sorTar_;
+  std::string_view sor_;
 };
 
 struct tabla {

@@ -46,13 +46,13 @@ std::shared_ptr<const fajlLekepzes> fajlLekepzes::lekepez(const std::filesystem:
                            static_cast<std::uintmax_t>(adatok.st_size) <= legfeljebb;
   const auto hossz = static_cast<std::size_t>(adatok.st_size);
   if (lekepezheto) {
-    levagasra(uzenet);
     // The pages the system holds are all mapped at once: a fault for each
     // as it is first read would cost more.
     p = ::mmap(nullptr, hossz, PROT_READ, MAP_PRIVATE | MAP_POPULATE, leiro, 0);
   }
   ::close(leiro);
   if (p == MAP_FAILED) return nullptr;
+  levagasra(uzenet);
   return std::shared_ptr<const fajlLekepzes>(new fajlLekepzes(static_cast<const char*>(p), hossz));
 }
 
