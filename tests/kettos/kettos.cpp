@@ -78,11 +78,15 @@ kimenetel valodiFuttat(const std::string& fajl, std::size_t keret, bool nezetekk
   }
 }
 
+// The word-for-word evaluator runs first: where it gives up there is nothing
+// to compare, and the program is not run on a search that may walk a product
+// of hundreds of millions of rows.
 std::string elteres(const std::string& fajl, std::size_t keret) {
+  const kimenetel szoszerinti = szoszerintiFuttat(fajl);
+  if (szoszerinti.mi == kimenetel::kihagyva) return {};
   kimenetel valodi = valodiFuttat(fajl, keret);
   if (valodi.mi == kimenetel::kihagyva) return {};
   if (valodi.mi == kimenetel::hiba) valodi.szoveg = elsoSor(valodi.szoveg);
-  const kimenetel szoszerinti = szoszerintiFuttat(fajl);
-  if (szoszerinti.mi == kimenetel::kihagyva || szoszerinti == valodi) return {};
+  if (szoszerinti == valodi) return {};
   return "relalg gave " + leiras(valodi) + "\nthe literal evaluator gave " + leiras(szoszerinti);
 }

@@ -48,4 +48,18 @@ TEST(Kettos, TheLiteralEvaluatorSeesAnError) {
   EXPECT_EQ(elteres(fajl, kKeret), "");
 }
 
+TEST(Kettos, AProductTooLargeToCompareIsNotSearched) {
+  // A longer row in the first factor leaves no column to index, so the
+  // program would walk all 150^4 rows of the product to find a few.
+  std::string rows;
+  for (int i = 0; i < 150; ++i) rows += std::to_string(i) + "," + std::to_string(i % 7) + "\n";
+  std::string fajl = "select(product(product(product(A,B),C),D),AND(EQ(a,c),EQ(c,e)))\n\n";
+  for (const char* fej : {"A(a int, b int)\n1,2,3\n", "B(c int, d int)\n", "C(e int, f int)\n",
+                          "D(g int, h int)\n"}) {
+    fajl += fej + rows + "\n";
+  }
+  EXPECT_EQ(szoszerintiFuttat(fajl).mi, kimenetel::kihagyva);
+  EXPECT_EQ(elteres(fajl, kKeret), "");
+}
+
 }  // namespace
