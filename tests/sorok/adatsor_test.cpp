@@ -105,7 +105,8 @@ TEST(Adatsor, LinesAsTheirRowsAreWritten) {
 }
 
 // A row of several pieces is written as its values are, one by one,
-// whether its pieces are written whole (lines, non-empty values) or not.
+// whether its pieces are written whole (lines, non-empty values) or not,
+// and its values are cut from its pieces as ertekBejaro cuts them.
 TEST(Adatsor, PiecesAsTheirValuesAreWritten) {
   std::mt19937 g(11);
   for (int kor = 0; kor < 20000; ++kor) {
@@ -117,6 +118,9 @@ TEST(Adatsor, PiecesAsTheirValuesAreWritten) {
     const darabok sor(szovegek.begin(), szovegek.end());
     std::vector<std::string_view> nyersek;
     nyersErtekek(sor, nyersek);
+    std::vector<std::string_view> bejarva;
+    for (ertekBejaro e(sor); !e.vege(); e.lep()) bejarva.push_back(e.nyers());
+    ASSERT_EQ(nyersek, bejarva) << szovegek.front();
     szovegIro vart;
     for (std::size_t i = 0; i < nyersek.size(); ++i) {
       if (i > 0) vart.ir(',');
