@@ -179,6 +179,12 @@ struct tombIro {
   void ir(char c) { ide.push_back(c); }
   void ir(std::string_view szoveg) { ide.insert(ide.end(), szoveg.begin(), szoveg.end()); }
   void sor(adatsor sor) { sorHozza(sor, ide); }
+  // A projection's row of the lines of the file, which may be read up to
+  // `olvashatoVege` (see ertekenkentKiir).
+  void ertekek(adatsor sor, const char* olvashatoVege) {
+    hozzaIr(ide, sorLegfeljebb(sor),
+            [sor, olvashatoVege](mutatoIro& iro) { ertekenkentKiir(sor, olvashatoVege, iro); });
+  }
   // The rows of lines of the file; their text is at most one row's of
   // the same length (see sorokKiir).
   void sorok(std::string_view szoveg) {
@@ -345,7 +351,8 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz) const {
   if (d.resz && d.vetites != nullptr) {
     ide.reserve(ide.size() + d.resz->size());
     vetito v(*d.vetites);
-    sorokSzovegbol(*d.resz, [&](adatsor sor) { iro.sor(v(sor)); });
+    const char* const reszVege = d.resz->data() + d.resz->size();
+    sorokSzovegbol(*d.resz, [&](adatsor sor) { iro.ertekek(v(sor), reszVege); });
     return true;
   }
   if (d.resz && valtozatlanul(*d.resz)) {

@@ -188,6 +188,18 @@ void sorKiir(adatsor sor, Ki& ki) {
   ki.ir('\n');
 }
 
+// Writes a row whose every piece is one value, as a projection makes them,
+// as sorKiir writes it, with no search for commas in its pieces. Bytes up
+// to `olvashatoVege` may be read past each value.
+template <class Ki>
+void ertekenkentKiir(adatsor ertekek, const char* olvashatoVege, Ki& ki) {
+  for (std::size_t i = 0; i < ertekek.size(); ++i) {
+    if (i > 0) ki.ir(',');
+    ertekKiir(ertekek[i], olvashatoVege, ki);
+  }
+  ki.ir('\n');
+}
+
 // True when `b` starts on the line right after `a`, both such pieces of the
 // file's text: their span is then lines that sorokKiir writes as it writes
 // the two rows. REQUIRES: both point into one text.

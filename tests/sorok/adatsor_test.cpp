@@ -106,7 +106,8 @@ TEST(Adatsor, LinesAsTheirRowsAreWritten) {
 
 // A row of several pieces is written as its values are, one by one,
 // whether its pieces are written whole (lines, non-empty values) or not,
-// and its values are cut from its pieces as ertekBejaro cuts them.
+// its values are cut from its pieces as ertekBejaro cuts them, and the
+// same values a piece each are written so too.
 TEST(Adatsor, PiecesAsTheirValuesAreWritten) {
   std::mt19937 g(11);
   for (int kor = 0; kor < 20000; ++kor) {
@@ -128,6 +129,10 @@ TEST(Adatsor, PiecesAsTheirValuesAreWritten) {
     }
     vart.ir('\n');
     ASSERT_EQ(kiirva(sor), vart.s) << szovegek.front();
+    // The same values, a piece each, as a projection hands them on.
+    szovegIro ertekenkent;
+    ertekenkentKiir(nyersek, nullptr, ertekenkent);
+    ASSERT_EQ(ertekenkent.s, vart.s) << szovegek.front();
   }
 }
 
