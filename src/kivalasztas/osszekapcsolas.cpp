@@ -290,11 +290,11 @@ void osszekapcsolas::kivesz(const szint& sz, adatsor sor, allapot& a) const {
   if (sz.oszlopok.empty()) return;
   std::size_t k = 0;
   std::size_t i = 0;
-  for (ertekBejaro e(sor); !e.vege(); e.lep(), ++i) {
-    if (i != sz.oszlopok[k]) continue;
-    a.ertek[sz.elsoErtek + k] = *e;
-    if (++k == sz.oszlopok.size()) return;
-  }
+  ertekenkent(sor, [&](std::string_view nyers) {
+    if (i++ != sz.oszlopok[k]) return true;
+    a.ertek[sz.elsoErtek + k] = idezojelNelkul(nyers);
+    return ++k < sz.oszlopok.size();
+  });
 }
 
 void osszekapcsolas::jelol(const szint& sz, allapot& a) const {

@@ -4,19 +4,12 @@
 
 std::size_t ertekSzam(adatsor sor) { return ertekBejaro(sor).hatralevo(); }
 
-// As ertekBejaro cuts them, but each piece in one pass over its commas.
 void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide) {
   ide.clear();
-  for (const std::string_view darab : sor) {
-    const char* const eleje = darab.data();
-    const char* ertek = eleje;
-    jelenkent<','>(eleje, eleje, eleje + darab.size(), [&](const char* vesszo) {
-      ide.emplace_back(ertek, static_cast<std::size_t>(vesszo - ertek));
-      ertek = vesszo + 1;
-      return true;
-    });
-    ide.emplace_back(ertek, static_cast<std::size_t>(eleje + darab.size() - ertek));
-  }
+  ertekenkent(sor, [&ide](std::string_view nyers) {
+    ide.push_back(nyers);
+    return true;
+  });
 }
 
 bool egyenlo(adatsor a, adatsor b) {

@@ -77,6 +77,25 @@ class ertekBejaro {
   bool vesszoVolt_ = false;  // the current value ended at a comma of its piece
 };
 
+// Calls f(nyers) for each value of `sor` as ertekBejaro cuts them, quotes
+// included, until f returns false: each piece in one pass over its commas,
+// which costs less than a search from each value.
+template <class F>
+void ertekenkent(adatsor sor, F f) {
+  for (const std::string_view darab : sor) {
+    const char* const eleje = darab.data();
+    const char* const vege = eleje + darab.size();
+    const char* ertek = eleje;
+    bool tovabb = true;
+    jelenkent<','>(eleje, eleje, vege, [&](const char* vesszo) {
+      tovabb = f(std::string_view(ertek, static_cast<std::size_t>(vesszo - ertek)));
+      ertek = vesszo + 1;
+      return tovabb;
+    });
+    if (!tovabb || !f(std::string_view(ertek, static_cast<std::size_t>(vege - ertek)))) return;
+  }
+}
+
 // A row of the file is one piece, its line. REQUIRES: `sor` outlives the row.
 inline adatsor sorAdatsora(const std::string_view& sor) { return {&sor, 1}; }
 

@@ -86,16 +86,15 @@ bool szovegSzavai(std::string_view ertek, sorKulcs& k) {
 sorKulcs sorKulcsa(adatsor sor, const std::vector<std::ptrdiff_t>& intHelyek) {
   sorKulcs k;
   auto kovetkezoInt = intHelyek.cbegin();
-  ertekBejaro e(sor);
-  for (std::ptrdiff_t oszlop = 0; !e.vege() && k.szam < sorKulcs::kSzavak; e.lep(), ++oszlop) {
-    if (!szamOszlop(intHelyek, kovetkezoInt, oszlop)) {
-      if (!szovegSzavai(*e, k)) break;
-    } else if (const std::optional<std::uint64_t> szo = szamSzava(*e)) {
-      k.szavak[k.szam++] = *szo;
-    } else {
-      break;
-    }
-  }
+  std::ptrdiff_t oszlop = 0;
+  ertekenkent(sor, [&](std::string_view nyers) {
+    if (k.szam == sorKulcs::kSzavak) return false;
+    const std::string_view ertek = idezojelNelkul(nyers);
+    if (!szamOszlop(intHelyek, kovetkezoInt, oszlop++)) return szovegSzavai(ertek, k);
+    const std::optional<std::uint64_t> szo = szamSzava(ertek);
+    if (szo) k.szavak[k.szam++] = *szo;
+    return szo.has_value();
+  });
   return k;
 }
 
