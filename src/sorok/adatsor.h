@@ -117,6 +117,9 @@ void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide);
 
 // Two rows of the same values, quotes aside.
 bool egyenlo(adatsor a, adatsor b);
+// Two rows of the same pieces, byte for byte: equal by every rule, with no
+// value cut out. False says nothing.
+inline bool azonos(adatsor a, adatsor b) { return std::ranges::equal(a, b); }
 
 // The values at two positions of a row, found in one walk along it.
 struct ertekPar {

@@ -73,6 +73,13 @@ void unionSorrendben(sorMutato a, sorMutato b, const std::vector<std::ptrdiff_t>
   if (!b.vege()) kb = sorKulcsa(*b, szamok);
   while (!a.vege() && !b.vege()) {
     const std::optional<std::weak_ordering> kulcsbol = kulcsSorrend(ka, kb);
+    // Rows that both relations hold as the same line are common: one goes.
+    if (!kulcsbol && azonos(*a, *b)) {
+      f(*b);
+      lepA();
+      lepB();
+      continue;
+    }
     const std::weak_ordering sorrend = kulcsbol ? *kulcsbol : sorSorrend(*a, *b, szamok);
     if (sorrend < 0 || (sorrend == 0 && !egyenlo(*a, *b))) {
       f(*a);
