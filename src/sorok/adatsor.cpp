@@ -13,6 +13,7 @@ void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide) {
 }
 
 bool egyenlo(adatsor a, adatsor b) {
+  if (azonos(a, b)) return true;
   ertekBejaro x(a);
   ertekBejaro y(b);
   for (; !x.vege() && !y.vege(); x.lep(), y.lep()) {
