@@ -106,12 +106,28 @@ std::optional<std::weak_ordering> kulcsSorrend(const sorKulcs& a, const sorKulcs
   return std::nullopt;
 }
 
+namespace {
+
+// How many values the rows of union(a, b) hold: a row it leaves out is the
+// same as one it keeps, so the fewest and the most are its operands'.
+std::optional<adatsorTar::ertekTartomany> unionTartomany(const adatsorTar& a, const adatsorTar& b) {
+  if (a.empty() || b.empty()) return a.empty() ? b.ertekTartomanya() : a.ertekTartomanya();
+  const std::optional<adatsorTar::ertekTartomany>& ta = a.ertekTartomanya();
+  const std::optional<adatsorTar::ertekTartomany>& tb = b.ertekTartomanya();
+  if (!ta || !tb) return std::nullopt;
+  return adatsorTar::ertekTartomany{std::min(ta->legkevesebb, tb->legkevesebb),
+                                    std::max(ta->legtobb, tb->legtobb)};
+}
+
+}  // namespace
+
 adatsorTar unionSorok(const tabla& a, const tabla& b) {
   adatsorTar sorok;
   sorok.reserve(a.adatsorok.size() + b.adatsorok.size(),
                 a.adatsorok.darabSzam() + b.adatsorok.darabSzam());
   unionSorrendben(sorMutato(a.adatsorok), sorMutato(b.adatsorok), intHelyek(a.cimkek),
                   [&sorok](adatsor sor) { sorok.push_back(sor); });
+  sorok.ertekTartomanyKozol(unionTartomany(a.adatsorok, b.adatsorok));
   return sorok;
 }
 

@@ -133,6 +133,8 @@ class adatsorTar {
     t_->ertekek = t;
   }
   const std::optional<ertekTartomany>& ertekTartomanya() const { return t_->ertekek; }
+  // Says it for rows held, where their maker knows it without counting.
+  void ertekTartomanyKozol(std::optional<ertekTartomany> t) { t_->ertekek = t; }
 
   // Rows that are the lines of a text, as a relation of the file has them
   // (see sorokSzovegbol): any run of its lines can be walked on its own.

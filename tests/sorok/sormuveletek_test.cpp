@@ -141,4 +141,49 @@ TEST(UnionSorrendben, MergesAsTheFirstMerge) {
   }
 }
 
+// The fewest and the most values the rows hold, counted.
+adatsorTar::ertekTartomany megszamolva(const adatsorTar& sorok) {
+  adatsorTar::ertekTartomany t{SIZE_MAX, 0};
+  sorok.bejar([&t](adatsor sor) {
+    t.legkevesebb = std::min(t.legkevesebb, ertekSzam(sor));
+    t.legtobb = std::max(t.legtobb, ertekSzam(sor));
+  });
+  return t;
+}
+
+// A relation of the file's lines, with the values its rows hold counted as
+// the reader counts them; or rows held, where nobody counted them.
+tabla relacio(const std::string& szoveg, std::size_t sorok, bool szamolt) {
+  const adatsorTar::ertekTartomany t = megszamolva(adatsorTar(szoveg, sorok, {0, 0}));
+  tabla r{std::string("R"), {{"a", "int"}, {"b", "str"}}, adatsorTar(szoveg, sorok, t)};
+  if (!szamolt) {
+    adatsorTar tartott;
+    r.adatsorok.bejar([&tartott](adatsor sor) { tartott.push_back(sor); });
+    r.adatsorok = std::move(tartott);
+  }
+  return r;
+}
+
+// A union's rows say how many values they hold where both operands' do:
+// the fewest and the most of its rows.
+TEST(UnionSorok, TellsTheValuesItsRowsHold) {
+  std::mt19937 g(21);
+  for (int kor = 0; kor < 5000; ++kor) {
+    const std::vector<std::string> a = veletlenSorok(g);
+    const std::vector<std::string> b = veletlenSorok(g);
+    const std::string at = szovegkent(a, false);
+    const std::string bt = szovegkent(b, false);
+    const bool aSzamolt = g() % 4 != 0;
+    const bool bSzamolt = g() % 4 != 0;
+    const adatsorTar u =
+        unionSorok(relacio(at, a.size(), aSzamolt), relacio(bt, b.size(), bSzamolt));
+    if ((!aSzamolt && !a.empty()) || (!bSzamolt && !b.empty()) || u.empty()) continue;
+    const auto& t = u.ertekTartomanya();
+    ASSERT_TRUE(t.has_value()) << at << " | " << bt;
+    const adatsorTar::ertekTartomany vart = megszamolva(u);
+    ASSERT_EQ(t->legkevesebb, vart.legkevesebb) << at << " | " << bt;
+    ASSERT_EQ(t->legtobb, vart.legtobb) << at << " | " << bt;
+  }
+}
+
 }  // namespace
