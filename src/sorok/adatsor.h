@@ -119,7 +119,9 @@ void nyersErtekek(adatsor sor, std::vector<std::string_view>& ide);
 bool egyenlo(adatsor a, adatsor b);
 // Two rows of the same pieces, byte for byte: equal by every rule, with no
 // value cut out. False says nothing.
-inline bool azonos(adatsor a, adatsor b) { return std::ranges::equal(a, b); }
+inline bool azonos(adatsor a, adatsor b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
 
 // The values at two positions of a row, found in one walk along it.
 struct ertekPar {
