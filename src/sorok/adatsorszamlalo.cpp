@@ -9,9 +9,10 @@
 
 std::uint64_t adatsorSzamlalo::hasitas(adatsor sor) {
   std::uint64_t h = 0;
-  for (ertekBejaro e(sor); !e.vege(); e.lep()) {
-    h = (h ^ ertekHasitas(*e)) * 0x9e3779b97f4a7c15u + 1;
-  }
+  ertekenkent(sor, [&h](std::string_view nyers) {
+    h = (h ^ ertekHasitas(idezojelNelkul(nyers))) * 0x9e3779b97f4a7c15u + 1;
+    return true;
+  });
   return kever(h);
 }
 

@@ -34,6 +34,8 @@ bool szamOszlop(const std::vector<std::ptrdiff_t>& intHelyek,
 
 std::weak_ordering sorSorrend(adatsor bal, adatsor jobb,
                               const std::vector<std::ptrdiff_t>& intHelyek) {
+  // A union's operands often hold the same line: such a pair ties at once.
+  if (azonos(bal, jobb)) return std::weak_ordering::equivalent;
   auto kovetkezoInt = intHelyek.cbegin();
   ertekBejaro b(bal);
   ertekBejaro j(jobb);

@@ -29,7 +29,7 @@ std::vector<std::ptrdiff_t> intHelyek(const std::vector<cimke>& cimkek);
 
 // The row order: the first differing column decides, the columns of
 // `intHelyek` by number, others by bytes. Rows tie where one ends before a
-// column differs.
+// column differs, and rows of the same bytes without a value compared.
 std::weak_ordering sorSorrend(adatsor bal, adatsor jobb,
                               const std::vector<std::ptrdiff_t>& intHelyek);
 // True when `bal` comes strictly before `jobb` in that order.
@@ -73,13 +73,6 @@ void unionSorrendben(sorMutato a, sorMutato b, const std::vector<std::ptrdiff_t>
   if (!b.vege()) kb = sorKulcsa(*b, szamok);
   while (!a.vege() && !b.vege()) {
     const std::optional<std::weak_ordering> kulcsbol = kulcsSorrend(ka, kb);
-    // Rows that both relations hold as the same line are common: one goes.
-    if (!kulcsbol && azonos(*a, *b)) {
-      f(*b);
-      lepA();
-      lepB();
-      continue;
-    }
     const std::weak_ordering sorrend = kulcsbol ? *kulcsbol : sorSorrend(*a, *b, szamok);
     if (sorrend < 0 || (sorrend == 0 && !egyenlo(*a, *b))) {
       f(*a);
