@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Cuts at every `elvalaszto`: n separators give n + 1 pieces, empty ones
 // included. The pieces are views into `szoveg`.
 std::vector<std::string_view> darabol(std::string_view szoveg, char elvalaszto);
@@ -44,10 +48,23 @@ constexpr std::uint64_t jelekMaszk(std::uint64_t szo) {
 
 // Calls f(p) for every p in [p, vege) that holds one of `kJelek`, in order,
 // until f returns false; the text from `eleje` (at or before p) may be
-// read. The last step reads the text's last eight bytes, so a short tail
+// read. Sixteen bytes at a time where the machine compares that many at
+// once (the report's writer walks every value of its relations so), then
+// eight; the last step reads the text's last eight bytes, so a short tail
 // needs no byte loop.
 template <char... kJelek, class F>
 void jelenkent(const char* eleje, const char* p, const char* vege, F f) {
+#if defined(__SSE2__)
+  for (; vege - p >= 16; p += 16) {
+    const __m128i szo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i talalat = _mm_setzero_si128();
+    ((talalat = _mm_or_si128(talalat, _mm_cmpeq_epi8(szo, _mm_set1_epi8(kJelek)))), ...);
+    for (auto maszk = static_cast<unsigned>(_mm_movemask_epi8(talalat)); maszk != 0;
+         maszk &= maszk - 1) {
+      if (!f(p + std::countr_zero(maszk))) return;
+    }
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     const auto bejar = [&f](const char* hol, std::uint64_t maszk) {
       for (; maszk != 0; maszk &= maszk - 1) {

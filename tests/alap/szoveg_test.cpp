@@ -48,6 +48,33 @@ TEST(JelKeres, FindsTheFirstCommaWordByWord) {
   }
 }
 
+// Every comma and line feed in order, as a byte loop finds them, in random
+// texts up to three sixteen-byte steps long, from every place to start, and
+// none after the one where the walk is stopped.
+TEST(Jelenkent, HandsEveryMarkInOrderAndStopsWhenAsked) {
+  std::mt19937 g(7);
+  for (int kor = 0; kor < 3000; ++kor) {
+    std::string szoveg(g() % 49, 'a');
+    for (char& c : szoveg) c = ",\n\xAC\xFF-"[g() % 5];
+    const char* eleje = szoveg.data();
+    const char* vege = eleje + szoveg.size();
+    for (std::size_t honnan = 0; honnan <= szoveg.size(); ++honnan) {
+      std::vector<std::size_t> vart;
+      for (std::size_t i = honnan; i < szoveg.size(); ++i) {
+        if (szoveg[i] == ',' || szoveg[i] == '\n') vart.push_back(i);
+      }
+      const std::size_t megall = vart.empty() ? 0 : g() % (vart.size() + 1);
+      std::vector<std::size_t> talalt;
+      jelenkent<',', '\n'>(eleje, eleje + honnan, vege, [&](const char* hol) {
+        talalt.push_back(static_cast<std::size_t>(hol - eleje));
+        return talalt.size() != megall;
+      });
+      if (megall > 0) vart.resize(megall);
+      EXPECT_EQ(talalt, vart) << szoveg << " " << honnan;
+    }
+  }
+}
+
 // The first empty line after a line start, as a walk over every line finds
 // it, in random texts of line feeds, carriage returns and other bytes up to
 // three words long, from every line start.
