@@ -19,6 +19,7 @@
 #include "rendszer/inditas.h"
 #include "rendszer/jelentesfajl.h"
 #include "rendszer/rendszerkeret.h"
+#include "rendszer/szalhely.h"
 #include "rendszer/utvonalak.h"
 
 namespace {
@@ -79,6 +80,7 @@ int futtat(const kapcsolok& k) {
 }
 
 int main(int argc, char* argv[]) {
+  szalElhelyezesBeallit();
   const kapcsolok k = kapcsolokOlvas(parancssorSzavai(argc, argv));
   // A failed command line ends a check with 2, as diff's does.
   const int hibas = k.ellenorzes ? 2 : 1;

@@ -11,6 +11,7 @@
 #include "jelentes/jelentes.h"
 #include "rendszer/leiro.h"
 #include "rendszer/rendszerkeret.h"
+#include "rendszer/szalhely.h"
 #include "rendszer/utvonalak.h"
 
 namespace {
@@ -113,7 +114,10 @@ void jelentesIro::darabokIndit() {
   for (const tabla& t : bemenet_) masolat_.push_back({t.nev, t.cimkek, t.adatsorok.fuggetlen()});
   darabok_ = std::make_unique<darabosJelentes>(parancs_, masolat_, *ki_);
   try {
-    szal_ = std::thread([this] { darabokIr(); });
+    szal_ = std::thread([this, elhelyez = masikProcesszoron()] {
+      if (elhelyez) elhelyez();
+      darabokIr();
+    });
   } catch (const std::system_error&) {
     // Written in befejez, after the result's pieces are added.
   }

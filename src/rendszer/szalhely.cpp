@@ -1,0 +1,5 @@
+#include "rendszer/szalhely.h"
+
+#include "alap/ketszalon.h"
+
+void szalElhelyezesBeallit() { szalElhelyezes = &masikProcesszoron; }
