@@ -65,6 +65,20 @@ std::size_t uresSor(std::string_view szoveg, std::size_t sor) {
   const char* const eleje = szoveg.data();
   const char* const vege = eleje + szoveg.size();
   const char* p = eleje + sor;
+#if defined(__SSE2__)
+  const auto jel = [](const char* hol, char c) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hol)), _mm_set1_epi8(c));
+  };
+  for (; vege - p >= 18; p += 16) {
+    const __m128i uresUtan =
+        _mm_or_si128(jel(p + 1, '\n'), _mm_and_si128(jel(p + 1, '\r'), jel(p + 2, '\n')));
+    if (const auto m =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(jel(p, '\n'), uresUtan)));
+        m != 0) {
+      return static_cast<std::size_t>(p - eleje) + std::countr_zero(m) + 1;
+    }
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     for (; vege - p >= 10; p += 8) {
       const std::uint64_t utana = szoOlvas(p + 1);

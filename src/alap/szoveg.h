@@ -141,8 +141,8 @@ void soronkent(std::string_view szoveg, F f) {
 // Where the first empty line of `szoveg` at or after `sor` starts, among
 // the lines soronkent hands out (a line of one carriage return is empty
 // too), or npos. REQUIRES: `sor` starts a line. A file's blocks are found
-// so: only line feeds next to one another are looked at, eight bytes at a
-// time, not every line.
+// so: only line feeds next to one another are looked at, as many bytes at
+// a time as jelenkent takes, not every line.
 std::size_t uresSor(std::string_view szoveg, std::size_t sor);
 
 // True when the text starts or ends with a blank: a space, a tab or a

@@ -77,11 +77,11 @@ TEST(Jelenkent, HandsEveryMarkInOrderAndStopsWhenAsked) {
 
 // The first empty line after a line start, as a walk over every line finds
 // it, in random texts of line feeds, carriage returns and other bytes up to
-// three words long, from every line start.
+// three sixteen-byte steps long, from every line start.
 TEST(UresSor, AsTheLineByLineWalkFindsIt) {
   std::mt19937 g(5);
   for (int kor = 0; kor < 20000; ++kor) {
-    std::string szoveg(g() % 26, 'a');
+    std::string szoveg(g() % 52, 'a');
     for (char& c : szoveg) c = "\n\r\xAA"[g() % 3];
     std::vector<std::size_t> sorok;  // where each line starts, and whether it is empty
     std::vector<bool> uresek;
