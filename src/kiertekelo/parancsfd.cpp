@@ -60,13 +60,6 @@ nevLanc andNev(const nevLanc& n1, const nevLanc& n2) {
 }
 nevLanc orNev(const nevLanc& n1, const nevLanc& n2) { return muveletNev(n1, kUnioSzo, n2); }
 
-// Texts compare bytes as unsigned values, a proper prefix first.
-bool eq(std::string_view a, std::string_view b) { return szovegEgyenlo(a, b); }
-bool neq(std::string_view a, std::string_view b) { return !szovegEgyenlo(a, b); }
-bool lt(std::string_view a, std::string_view b) { return szovegElobb(a, b); }
-bool gt(std::string_view a, std::string_view b) { return szovegElobb(b, a); }
-bool gte(std::string_view a, std::string_view b) { return !szovegElobb(a, b); }
-
 }  // namespace
 
 // The operators, in the order their keywords are tried: how many relations
@@ -115,16 +108,16 @@ const std::array<parancsfd::muvelet, 6> parancsfd::kMuveletek = {{
 using p = parancsfd;
 
 const std::array<parancsfd::feltetelLeiras, 9> parancsfd::kFeltetelek = {{
-    {"EQ", "NEQ", eqNev, eq, &p::EQ, nullptr, nullptr},
-    {"NEQ", "EQ", neqNev, neq, &p::NEQ, nullptr, nullptr},
-    {"LT", "GTE", ltNev, lt, &p::LT, nullptr, nullptr},
-    {"LTE", "GT", lteNev, nullptr, &p::LTE, nullptr, nullptr},
-    {"GT", "LTE", gtNev, gt, &p::GT, nullptr, nullptr},
-    {"GTE", "LT", gteNev, gte, &p::GTE, nullptr, nullptr},
-    {"AND", "OR", nullptr, nullptr, nullptr, andNev, &p::AND},
-    {"OR", "AND", nullptr, nullptr, nullptr, orNev, &p::OR},
+    {"EQ", "NEQ", eqNev, {false, true, false}, &p::EQ, nullptr, nullptr},
+    {"NEQ", "EQ", neqNev, {true, false, true}, &p::NEQ, nullptr, nullptr},
+    {"LT", "GTE", ltNev, {true, false, false}, &p::LT, nullptr, nullptr},
+    {"LTE", "GT", lteNev, {}, &p::LTE, nullptr, nullptr},
+    {"GT", "LTE", gtNev, {false, false, true}, &p::GT, nullptr, nullptr},
+    {"GTE", "LT", gteNev, {false, true, true}, &p::GTE, nullptr, nullptr},
+    {"AND", "OR", nullptr, {}, nullptr, andNev, &p::AND},
+    {"OR", "AND", nullptr, {}, nullptr, orNev, &p::OR},
     // A negation is evaluated as the opposite of what it negates.
-    {"NOT", "NOT", nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"NOT", "NOT", nullptr, {}, nullptr, nullptr, nullptr},
 }};
 
 parancsfd::becsles parancsfd::ketTabla(const operandusok& o, std::size_t sorok,
@@ -536,7 +529,7 @@ parancsfd::kivalasztasPtr parancsfd::alapHasonlitas(std::string_view kulcsszo, s
     rovidAdatsor(parancs_, helyek[rovid->ertekek <= ha ? 0 : 1].nev, r, rovid->sorszam,
                  rovid->ertekek);
   }
-  return kivalasztas::hasonlitas(l.hasonlitasNev(r.nev, x, y), l.teszt, kulcsszo == "EQ", ha, hb);
+  return kivalasztas::hasonlitas(l.hasonlitasNev(r.nev, x, y), l.kimenet, ha, hb);
 }
 
 // NEQ, GT and GTE are r minus the rows that meet the opposite comparison.

@@ -144,7 +144,7 @@ class parancsfd {
     std::string_view kulcsszo;
     std::string_view ellentet;
     nevLanc (*hasonlitasNev)(const nevLanc& r, std::string_view x, std::string_view y) = nullptr;
-    bool (*teszt)(std::string_view a, std::string_view b) = nullptr;
+    kivalasztas::rendek kimenet;  // of a comparison
     kivalasztasPtr (parancsfd::*hasonlit)(std::string_view x, std::string_view y,
                                           const tabla& r) = nullptr;
     nevLanc (*kotoszoNev)(const nevLanc& n1, const nevLanc& n2) = nullptr;

@@ -1,13 +1,36 @@
 #include "kivalasztas/kivalasztas.h"
 
+#include <array>
 #include <utility>
 
-kivalasztas::ptr kivalasztas::hasonlitas(nevLanc nev, tesztFv teszt, bool egyenloseg, std::size_t x,
-                                         std::size_t y) {
+#include "alap/szoveg.h"
+
+namespace {
+
+template <bool kElobb, bool kEgyenlo, bool kUtobb>
+bool teszt(std::string_view a, std::string_view b) {
+  if constexpr (kElobb == kUtobb) {
+    return szovegEgyenlo(a, b) ? kEgyenlo : kElobb;
+  } else if constexpr (kEgyenlo) {
+    return kElobb ? !szovegElobb(b, a) : !szovegElobb(a, b);
+  } else {
+    return kElobb ? szovegElobb(a, b) : szovegElobb(b, a);
+  }
+}
+
+// The test of each set of orders, by elobb + 2 egyenlo + 4 utobb.
+constexpr std::array<kivalasztas::tesztFv, 8> kTesztek = {
+    teszt<false, false, false>, teszt<true, false, false>, teszt<false, true, false>,
+    teszt<true, true, false>,   teszt<false, false, true>, teszt<true, false, true>,
+    teszt<false, true, true>,   teszt<true, true, true>};
+
+}  // namespace
+
+kivalasztas::ptr kivalasztas::hasonlitas(nevLanc nev, rendek r, std::size_t x, std::size_t y) {
   auto k = std::make_shared<kivalasztas>();
   k->nev_ = std::move(nev);
-  k->teszt_ = teszt;
-  k->egyenloseg_ = egyenloseg;
+  k->kimenet_ = r;
+  k->teszt_ = kTesztek[(r.elobb ? 1 : 0) + (r.egyenlo ? 2 : 0) + (r.utobb ? 4 : 0)];
   k->x_ = x;
   k->y_ = y;
   return k;

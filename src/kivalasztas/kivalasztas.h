@@ -28,10 +28,17 @@ class kivalasztas {
   using ptr = std::shared_ptr<kivalasztas>;
   // The test of two values that a comparison keeps a row for.
   using tesztFv = bool (*)(std::string_view a, std::string_view b);
+  // The orders of two values a and b for which a comparison keeps a row: a
+  // before b, the two equal, b before a. Texts compare bytes as unsigned
+  // values, a proper prefix first (szovegElobb).
+  struct rendek {
+    bool elobb = false;
+    bool egyenlo = false;
+    bool utobb = false;
+  };
 
-  // The rows of r whose values at positions x and y pass `teszt`;
-  // `egyenloseg` when the test is equality.
-  static ptr hasonlitas(nevLanc nev, tesztFv teszt, bool egyenloseg, std::size_t x, std::size_t y);
+  // The rows of r whose values at positions x and y are in one of the orders `r`.
+  static ptr hasonlitas(nevLanc nev, rendek r, std::size_t x, std::size_t y);
   // AND (`es`) or OR of two selections from the same relation.
   static ptr osszekot(bool es, nevLanc nev, ptr r1, ptr r2);
 
@@ -43,8 +50,9 @@ class kivalasztas {
 
   bool osszekotes() const { return bal_ != nullptr; }
   // For a comparison.
+  rendek kimenet() const { return kimenet_; }
   tesztFv teszt() const { return teszt_; }
-  bool egyenloseg() const { return egyenloseg_; }
+  bool egyenloseg() const { return kimenet_.egyenlo && !kimenet_.elobb && !kimenet_.utobb; }
   std::size_t x() const { return x_; }
   std::size_t y() const { return y_; }
   // For a connective.
@@ -57,8 +65,8 @@ class kivalasztas {
  private:
   nevLanc nev_;
   std::string_view szoveg_;
+  rendek kimenet_;
   tesztFv teszt_ = nullptr;
-  bool egyenloseg_ = false;
   std::size_t x_ = 0;
   std::size_t y_ = 0;
   bool es_ = false;
