@@ -22,6 +22,18 @@ std::vector<std::size_t> kezdetek(const std::vector<szorzatAlak::tenyezo>& tenye
   return k;
 }
 
+// A comparison's orders as lepes::rendek.
+std::uint8_t rendMaszk(kivalasztas::rendek r) {
+  return static_cast<std::uint8_t>((r.elobb ? 1 : 0) | (r.egyenlo ? 2 : 0) | (r.utobb ? 4 : 0));
+}
+
+// Where `ertek` goes among `ertekek`, sorted and each once, as kodolt codes it.
+std::uint32_t kodja(const std::vector<std::string_view>& ertekek, std::string_view ertek) {
+  const auto hely = std::lower_bound(ertekek.begin(), ertekek.end(), ertek, szovegElobb);
+  const bool van = hely != ertekek.end() && szovegEgyenlo(*hely, ertek);
+  return static_cast<std::uint32_t>(2 * (hely - ertekek.begin()) + (van ? 1 : 0));
+}
+
 // The factor and its column that a position names. A factor without
 // columns starts where the next one does, so the last to start there is it.
 std::pair<std::size_t, std::size_t> hova(const std::vector<std::size_t>& kezdet, std::size_t hely) {
@@ -61,7 +73,7 @@ osszekapcsolas::program osszekapcsolas::fordit(const kivalasztas& resz,
     verem.pop_back();
     elsoLepes[f.szam] = p.size();
     if (!f.k->osszekotes()) {
-      p.push_back({f.k->teszt(), 0, 0, kNincs, f.igaz, f.hamis});
+      p.push_back({f.k->teszt(), 0, 0, kNincs, f.igaz, f.hamis, rendMaszk(f.k->kimenet())});
       levelek.push_back(f.k);
       continue;
     }
@@ -93,7 +105,9 @@ void osszekapcsolas::tervez(const szorzatAlak& alak, const kivalasztas& feltetel
   reszekreBont(feltetel, reszek, levelek);
   ertekHelyekOszt(levelek);
   for (std::size_t r = 0; r < reszek.size(); ++r) elhelyez(std::move(reszek[r]), levelek[r]);
+  kodokOszt();
   jelolOlvasottakat();
+  probakOszt();
   mindKulcsos_ = std::all_of(szintek_.begin() + 1, szintek_.end(),
                              [](const szint& sz) { return sz.kulcsOszlop.has_value(); });
 }
@@ -180,18 +194,81 @@ void osszekapcsolas::elhelyez(program p, const std::vector<const kivalasztas*>& 
   sz.kozos.push_back(std::move(p));
 }
 
+std::size_t osszekapcsolas::ertekSzintje(std::size_t ertek) const {
+  std::size_t j = 0;
+  while (ertek >= szintek_[j].elsoErtek + szintek_[j].oszlopok.size()) ++j;
+  return j;
+}
+
+std::size_t osszekapcsolas::kodoltHely(szint& sz, std::size_t oszlop) {
+  for (std::size_t k = 0; k < sz.kodoltak.size(); ++k) {
+    if (sz.kodoltak[k].oszlop == oszlop) return k;
+  }
+  sz.kodoltak.push_back({oszlop, kodSzam_++, {}, {}});
+  return sz.kodoltak.size() - 1;
+}
+
+// A comparison of a factor walked row by row with an earlier factor is
+// tested on every combination of their rows: it compares codes. A factor
+// found by lookup is reached by few combinations, and its codes would cost
+// more than they save.
+void osszekapcsolas::kodokOszt() {
+  constexpr std::size_t kLegtobbSor = std::size_t{1} << 31;  // codes of 32 bits
+  for (std::size_t j = 1; j < szintek_.size(); ++j) {
+    szint& sz = szintek_[j];
+    if (sz.kulcsOszlop || sz.sorok->size() >= kLegtobbSor) continue;
+    for (program& p : sz.kozos) {
+      for (lepes& l : p) {
+        const bool xItt = ertekSzintje(l.x) == j;
+        if (l.jel != kNincs || xItt == (ertekSzintje(l.y) == j)) continue;
+        const std::size_t itt = xItt ? l.x : l.y;
+        const std::size_t ott = xItt ? l.y : l.x;
+        const std::size_t o = kodoltHely(sz, itt - sz.elsoErtek);
+        std::vector<kodolas>& kk = szintek_[ertekSzintje(ott)].kodolasok;
+        auto k = std::find_if(kk.begin(), kk.end(), [&](const kodolas& m) {
+          return m.ertek == ott && m.szint == j && m.oszlop == o;
+        });
+        if (k == kk.end()) k = kk.insert(kk.end(), {ott, j, o, kodSzam_++});
+        l.x = xItt ? sz.kodoltak[o].kod : k->kod;
+        l.y = xItt ? k->kod : sz.kodoltak[o].kod;
+        l.kodolt = true;
+      }
+    }
+  }
+}
+
+// The last factor's rows are tested on their codes alone where nothing else
+// is read from them.
+void osszekapcsolas::probakOszt() {
+  szint& sz = szintek_.back();
+  if (szintek_.size() < 2 || sz.kulcsOszlop || !sz.jelek.empty() || !sz.tartott.empty()) return;
+  std::vector<kodProba> probak;
+  for (const program& p : sz.kozos) {
+    if (p.size() != 1 || !p[0].kodolt) return;
+    const lepes& l = p[0];
+    for (std::size_t k = 0; k < sz.kodoltak.size(); ++k) {
+      const std::size_t kod = sz.kodoltak[k].kod;
+      if (kod == l.x || kod == l.y)
+        probak.push_back({k, kod == l.x ? l.y : l.x, l.rendek, kod == l.x});
+    }
+  }
+  sz.probak = std::move(probak);
+}
+
 // The values a part or a lookup reads once its rows are chosen. The key of
-// an index is the value looked up, so that is not read from the row.
+// an index is the value looked up, so that is not read from the row; a
+// value compared by its code is read only to code an earlier factor's.
 void osszekapcsolas::jelolOlvasottakat() {
   std::vector<bool> olvasott(ertekSzam_, false);
   for (const szint& sz : szintek_) {
     for (const program& p : sz.kozos) {
       for (const lepes& l : p) {
-        if (l.jel != kNincs) continue;
+        if (l.jel != kNincs || l.kodolt) continue;
         olvasott[l.x] = true;
         olvasott[l.y] = true;
       }
     }
+    for (const kodolas& k : sz.kodolasok) olvasott[k.ertek] = true;
     if (sz.kulcsOszlop) olvasott[sz.probaErtek] = true;
   }
   for (szint& sz : szintek_) {
@@ -211,6 +288,9 @@ std::size_t osszekapcsolas::becsles() const {
     bajt = osszeg(bajt, epitesMeret(*sz.sorok));
     bajt = osszeg(bajt, szorzat(n, sz.jelek.size()));
     bajt = osszeg(bajt, szorzat(n, sz.tartott.size() * sizeof(std::string_view)));
+    // A column's codes, its values in order, and its values as read.
+    bajt = osszeg(bajt, szorzat(n, sz.kodoltak.size() *
+                                       (sizeof(std::uint32_t) + 2 * sizeof(std::string_view))));
     if (sz.kulcsOszlop) {
       bajt = osszeg(bajt, kulcsIndex::meret(n));
     } else if (!sz.sajat.empty()) {
@@ -253,11 +333,16 @@ void osszekapcsolas::epitSzint(szint& sz) const {
     sz.index->elore(v.hasitas);
   };
   allapot a = ujAllapot();
+  std::vector<std::vector<std::string_view>> kodolando(sz.kodoltak.size());
+  for (std::vector<std::string_view>& k : kodolando) k.resize(n);
   // An index takes its rows last first (see kulcsIndex::hozzaad).
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t i = sz.index ? n - 1 - k : k;
     kivesz(sz, sorok[i], a);
     jelol(sz, a);
+    for (std::size_t m = 0; m < sz.kodoltak.size(); ++m) {
+      kodolando[m][i] = a.ertek[sz.elsoErtek + sz.kodoltak[m].oszlop];
+    }
     for (std::size_t m = 0; m < sz.jelek.size(); ++m) sz.jelErtekek[m][i] = a.jel[sz.jelek[m].jel];
     if (!mind(sz.sajat, a)) continue;
     for (std::size_t t = 0; t < sz.tartott.size(); ++t) {
@@ -274,11 +359,28 @@ void osszekapcsolas::epitSzint(szint& sz) const {
     const varo& v = varok[k % kElore];
     sz.index->hozzaad(v.sor, v.ertek, v.hasitas);
   }
+  for (std::size_t m = 0; m < sz.kodoltak.size(); ++m) epitKodok(sz.kodoltak[m], kodolando[m]);
+}
+
+void osszekapcsolas::epitKodok(kodolt& k, const std::vector<std::string_view>& ertekek) {
+  k.ertekek = ertekek;
+  std::sort(k.ertekek.begin(), k.ertekek.end(), szovegElobb);
+  k.ertekek.erase(std::unique(k.ertekek.begin(), k.ertekek.end(), szovegEgyenlo), k.ertekek.end());
+  k.kodok.resize(ertekek.size());
+  for (std::size_t i = 0; i < ertekek.size(); ++i) k.kodok[i] = kodja(k.ertekek, ertekek[i]);
+}
+
+// The codes of the row's values among later factors' columns.
+void osszekapcsolas::kodol(const szint& sz, allapot& a) const {
+  for (const kodolas& k : sz.kodolasok) {
+    a.kod[k.kod] = kodja(szintek_[k.szint].kodoltak[k.oszlop].ertekek, a.ertek[k.ertek]);
+  }
 }
 
 osszekapcsolas::allapot osszekapcsolas::ujAllapot() const {
   allapot a;
   a.ertek.resize(ertekSzam_);
+  a.kod.resize(kodSzam_);
   a.jel.resize(jelSzam_);
   a.sor.resize(szintek_.size());
   a.poz.resize(szintek_.size());
@@ -311,6 +413,8 @@ void osszekapcsolas::valaszt(std::size_t melyseg, allapot& a) const {
   }
   if (sz.kulcsOszlop) a.ertek[sz.elsoErtek + *sz.kulcsOszlop] = a.ertek[sz.probaErtek];
   for (std::size_t m = 0; m < sz.jelek.size(); ++m) a.jel[sz.jelek[m].jel] = sz.jelErtekek[m][sor];
+  for (const kodolt& k : sz.kodoltak) a.kod[k.kod] = k.kodok[sor];
+  kodol(sz, a);
 }
 
 // The first row of the factor at `melyseg` to try with the rows chosen
@@ -349,7 +453,16 @@ bool osszekapcsolas::teljesul(const program& p, const allapot& a) {
   std::size_t i = 0;
   for (;;) {
     const lepes& l = p[i];
-    const bool igaz = l.jel != kNincs ? a.jel[l.jel] != 0 : l.teszt(a.ertek[l.x], a.ertek[l.y]);
+    bool igaz;
+    if (l.jel != kNincs) {
+      igaz = a.jel[l.jel] != 0;
+    } else if (l.kodolt) {
+      const std::uint32_t x = a.kod[l.x];
+      const std::uint32_t y = a.kod[l.y];
+      igaz = (l.rendek & (x < y ? 1 : x == y ? 2 : 4)) != 0;
+    } else {
+      igaz = l.teszt(a.ertek[l.x], a.ertek[l.y]);
+    }
     i = igaz ? l.igaz : l.hamis;
     if (i >= kHamis) return i == kIgaz;
   }
@@ -432,6 +545,7 @@ void osszekapcsolas::keres(F talalat, const elsoResz& r) const {
                 a.ertek.begin() + static_cast<std::ptrdiff_t>(sz0.elsoErtek));
       jelol(sz0, a);
       a.talalat = kotet[r].talalat;
+      kodol(sz0, a);
       melyebb(a, talalat);
     }
     kotet.clear();
@@ -496,12 +610,42 @@ std::vector<osszekapcsolas::elsoResz> osszekapcsolas::elsoReszek() const {
   return {{szoveg, 0, n}};
 }
 
+// The last factor's rows that pass its parts with the rows chosen before it.
+template <class F>
+void osszekapcsolas::utolsoBejar(allapot& a, F& talalat) const {
+  const std::size_t j = szintek_.size() - 1;
+  const szint& sz = szintek_[j];
+  const auto probal = [&](std::size_t sor) {
+    for (const kodProba& p : *sz.probak) {
+      const std::uint32_t itt = sz.kodoltak[p.kodolt].kodok[sor];
+      const std::uint32_t ott = a.kod[p.masik];
+      const std::uint32_t x = p.ittX ? itt : ott;
+      const std::uint32_t y = p.ittX ? ott : itt;
+      if ((p.rendek & (x < y ? 1 : x == y ? 2 : 4)) == 0) return;
+    }
+    a.sor[j] = sor;
+    talalat(a);
+  };
+  if (!sz.sajat.empty()) {
+    for (const std::uint32_t sor : sz.jeloltek) probal(sor);
+  } else {
+    for (std::size_t sor = 0; sor < sz.sorok->size(); ++sor) probal(sor);
+  }
+}
+
 // The factors after the first, for the first factor's row in `a`.
 template <class F>
 void osszekapcsolas::melyebb(allapot& a, F& talalat) const {
   const std::size_t n = szintek_.size();
+  // The first row to try at depth j; the last factor's, where its codes
+  // alone are tested, are all tried here.
+  const auto kezdet = [&](std::size_t j) {
+    if (j + 1 < n || !szintek_[j].probak) return kezd(j, a);
+    utolsoBejar(a, talalat);
+    return kNincs;
+  };
   std::size_t j = 1;
-  a.sor[j] = kezd(j, a);
+  a.sor[j] = kezdet(j);
   for (;;) {
     if (a.sor[j] == kNincs) {
       if (--j == 0) return;
@@ -514,7 +658,7 @@ void osszekapcsolas::melyebb(allapot& a, F& talalat) const {
         talalat(a);
       } else {
         ++j;
-        a.sor[j] = kezd(j, a);
+        a.sor[j] = kezdet(j);
         continue;
       }
     }

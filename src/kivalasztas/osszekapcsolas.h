@@ -14,6 +14,10 @@
 // a column of a factor with a column of an earlier factor, the factor's
 // rows are found by lookup in an index of them by that column, in ascending
 // order. Every other part is tested on every combination that reaches it.
+// There, a comparison of a value of a factor walked row by row with a value
+// of an earlier factor compares two numbers, not two texts: each of the
+// factor's values is numbered in order once, and the earlier value is
+// numbered among them once its row is chosen (see kodolt).
 //
 // Where a position does not name one factor's column in every row, the
 // relation's rows are walked whole and every part is tested on each.
@@ -68,8 +72,8 @@ class osszekapcsolas {
   static constexpr std::size_t kHamis = kNincs - 1;
 
   // One comparison of a part: the two values it compares, by their slot, or
-  // the mark that holds its outcome; and the next step when it holds and
-  // when it fails.
+  // their codes' slots, or the mark that holds its outcome; and the next
+  // step when it holds and when it fails.
   struct lepes {
     kivalasztas::tesztFv teszt = nullptr;
     std::size_t x = 0;
@@ -77,6 +81,8 @@ class osszekapcsolas {
     std::size_t jel = kNincs;
     std::size_t igaz = kIgaz;
     std::size_t hamis = kHamis;
+    std::uint8_t rendek = 0;  // the orders it holds for: 1 x first, 2 equal, 4 y first
+    bool kodolt = false;      // x and y are slots of codes
   };
   using program = std::vector<lepes>;
 
@@ -84,6 +90,35 @@ class osszekapcsolas {
   struct jeles {
     lepes hasonlitas;
     std::size_t jel;
+  };
+
+  // A column of a factor walked row by row, compared with values of earlier
+  // factors: its values in order, each once, and each row's code, twice the
+  // place of its value there, plus one. An earlier value that is one of them
+  // gets that value's code; one between two of them, the even number between.
+  struct kodolt {
+    std::size_t oszlop;  // into oszlopok
+    std::size_t kod;     // the slot of the chosen row's code
+    // Built by epit.
+    std::vector<std::string_view> ertekek;
+    nagyTomb<std::uint32_t> kodok;  // by row
+  };
+  // An earlier factor's value, coded among a later factor's column once its
+  // row is chosen.
+  struct kodolas {
+    std::size_t ertek;   // its slot
+    std::size_t szint;   // of the later factor
+    std::size_t oszlop;  // into that factor's kodoltak
+    std::size_t kod;     // the slot of its code
+  };
+
+  // A part of one coded comparison of the last factor's column `kodolt`
+  // with an earlier factor's code in slot `masik`.
+  struct kodProba {
+    std::size_t kodolt;
+    std::size_t masik;
+    std::uint8_t rendek;
+    bool ittX;  // the last factor's value is the comparison's first
   };
 
   // A factor, at its depth of the search.
@@ -99,6 +134,12 @@ class osszekapcsolas {
     // The columns read once a row is chosen (into oszlopok), but the index's
     // key: that is the value looked up.
     std::vector<std::size_t> tartott;
+    std::vector<kodolt> kodoltak;
+    std::vector<kodolas> kodolasok;  // of its values, once its row is chosen
+    // For the last factor, when each of its parts is one coded comparison
+    // and nothing else is read from its rows: those parts, tested straight
+    // on its rows' codes (see utolsoBejar).
+    std::optional<std::vector<kodProba>> probak;
 
     // Built by epit, for every factor but the first.
     std::vector<nagyTomb<std::string_view>> ertekek;  // for each of `tartott`, by row
@@ -110,6 +151,7 @@ class osszekapcsolas {
   // The state of one search.
   struct allapot {
     std::vector<std::string_view> ertek;  // by slot
+    std::vector<std::uint32_t> kod;       // by slot of a code
     std::vector<std::uint8_t> jel;
     std::vector<std::size_t> sor;    // the row chosen at each depth
     std::vector<std::size_t> poz;    // its place among the depth's rows to try
@@ -129,6 +171,15 @@ class osszekapcsolas {
   std::pair<std::size_t, std::size_t> ertekHely(std::size_t hely) const;
   void elhelyez(program p, const std::vector<const kivalasztas*>& levelek);
   void jelolOlvasottakat();
+  void kodokOszt();
+  void probakOszt();
+  template <class F>
+  void utolsoBejar(allapot& a, F& talalat) const;
+  // The slot of a value's factor.
+  std::size_t ertekSzintje(std::size_t ertek) const;
+  std::size_t kodoltHely(szint& sz, std::size_t oszlop);
+  void kodol(const szint& sz, allapot& a) const;
+  static void epitKodok(kodolt& k, const std::vector<std::string_view>& ertekek);
 
   allapot ujAllapot() const;
   void kivesz(const szint& sz, adatsor sor, allapot& a) const;
@@ -200,4 +251,5 @@ class osszekapcsolas {
   std::vector<feljegyzes> feljegyzesek_;  // of every run, or none
   std::size_t ertekSzam_ = 0;
   std::size_t jelSzam_ = 0;
+  std::size_t kodSzam_ = 0;
 };
