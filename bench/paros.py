@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Times two builds of relalg against each other on the benchmark's workloads.
 
-    bench/paros.py OLD NEW [-n ROWS] [--runs RUNS] [--only W1,J1]
+    bench/paros.py OLD NEW [-n ROWS] [--runs RUNS] [--only W1,J1] [--cores K]
 
 For a change that must not make relalg slower: both builds run every
-workload of run.py on the same generated files, in turns (every other time
-the other one first), and the table gives each one's median time and the
-median of each turn's ratio NEW / OLD. A ratio above 1.03 is marked.
+workload of run.py on the same generated files and cores, in turns (every
+other time the other one first), and the table gives each one's median
+time and the median of each turn's ratio NEW / OLD. A ratio above 1.03 is
+marked.
 """
 import argparse
 import os
@@ -25,7 +26,12 @@ def main():
     parser.add_argument("-n", type=int, default=1_000_000, help="rows per relation")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--only", help="comma-separated workloads, all by default")
+    parser.add_argument("--cores", type=int, default=2,
+                        help="the cores both builds may use, as in run.py")
     args = parser.parse_args()
+    # On every core the machine shows, a scheduler spreads threads otherwise
+    # than on the benchmark's own.
+    run.use_cores(args.cores)
     work = os.path.join(args.work, str(args.n))
     print(f"generating {args.n} rows in {work}", file=sys.stderr)
     gen.generate(args.n, work)

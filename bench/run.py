@@ -307,6 +307,16 @@ def scaled(args, w, small):
         print(f"{'':8}{text}  {verdict(ok)}")
 
 
+def use_cores(count):
+    """Keeps this process and every program it starts to `count` cores.
+
+    The peers would use every core the machine shows; all three get the same.
+    """
+    cores = sorted(os.sched_getaffinity(0))[:count]
+    os.sched_setaffinity(0, cores)
+    os.environ["DUCKDB_THREADS"] = str(len(cores))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--relalg", required=True)
@@ -320,10 +330,7 @@ def main():
                         help="rows for a second size of " + ", ".join(SCALE_WORKLOADS) +
                         ", against N: relalg and DuckDB only")
     args = parser.parse_args()
-    # The peers would use every core the machine shows; all three get the same.
-    cores = sorted(os.sched_getaffinity(0))[:args.cores]
-    os.sched_setaffinity(0, cores)
-    os.environ["DUCKDB_THREADS"] = str(len(cores))
+    use_cores(args.cores)
     chosen = [w for w in WORKLOADS if not args.only or w["name"] in args.only.split(",")]
 
     results = {}
