@@ -211,9 +211,6 @@ def measure(args, work, w):
         # as they are read (the walk that counts them also looks for their
         # mistakes), the headers are not checked and nothing is written.
         commands.append(([args.relalg, "--quiet", inp, report], {}))
-    if w["name"] == "W8":
-        # The same run drawing the query's tree after the report.
-        commands.append(([args.relalg, "--tree", inp, report], {}))
     walls, peaks = paired(commands, args.runs)
     r, s, d = walls[:3]
     result["r_mem"], result["s_mem"], result["d_mem"] = peaks[:3]
@@ -226,8 +223,13 @@ def measure(args, work, w):
         result["cat_ratio"] = statistics.median(a / b for a, b in zip(r, walls[3]))
         result["quiet"] = statistics.median(walls[4])
     if w["name"] == "W8":
-        result["tree"] = statistics.median(walls[3])
-        result["tree_ratio"] = statistics.median(a / b for a, b in zip(walls[3], r))
+        # The same run drawing the query's tree after the report, in turns
+        # with the plain run alone: after a peer that gave back much memory
+        # either would be slower by more than the tree costs.
+        tree, plain = paired([([args.relalg, "--tree", inp, report], {}),
+                              ([args.relalg, inp, report], {})], args.runs)[0]
+        result["tree"], result["tree_plain"] = statistics.median(tree), statistics.median(plain)
+        result["tree_ratio"] = statistics.median(a / b for a, b in zip(tree, plain))
     if w["name"] == "J4":
         # The same file's plain query, for J4's memory target.
         plain = input_file(work, w["data_set"], "R")
@@ -367,7 +369,7 @@ def main():
               f"{verdict(w1['r_mem'] <= 8 * w1['size'])}")
     if ("W8", n) in results:
         w8 = results[("W8", n)]
-        print(f"W8 with --tree: {w8['tree']:.3f} s against {w8['r_time']:.3f} s, ratio "
+        print(f"W8 with --tree: {w8['tree']:.3f} s against {w8['tree_plain']:.3f} s, ratio "
               f"{w8['tree_ratio']:.2f} (target 1.1)  {verdict(w8['tree_ratio'] <= 1.1)}")
     for w in chosen:
         if w["name"] not in SCALED:
