@@ -615,21 +615,41 @@ template <class F>
 void osszekapcsolas::utolsoBejar(allapot& a, F& talalat) const {
   const std::size_t j = szintek_.size() - 1;
   const szint& sz = szintek_[j];
-  const auto probal = [&](std::size_t sor) {
-    for (const kodProba& p : *sz.probak) {
-      const std::uint32_t itt = sz.kodoltak[p.kodolt].kodok[sor];
-      const std::uint32_t ott = a.kod[p.masik];
-      const std::uint32_t x = p.ittX ? itt : ott;
-      const std::uint32_t y = p.ittX ? ott : itt;
-      if ((p.rendek & (x < y ? 1 : x == y ? 2 : 4)) == 0) return;
+  // Whether a row passes is as good as a coin toss, which the processor
+  // would guess wrong half the time: a run of rows is tested without a
+  // branch on any, those that pass gathered, then handed on.
+  constexpr std::size_t kFutam = 256;
+  std::array<std::size_t, kFutam> atment{};
+  const auto futam = [&](std::size_t db, const auto& sorszam) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < db; ++i) {
+      const std::size_t sor = sorszam(i);
+      unsigned jo = 1;
+      for (const kodProba& p : *sz.probak) {
+        const std::uint32_t itt = sz.kodoltak[p.kodolt].kodok[sor];
+        const std::uint32_t ott = a.kod[p.masik];
+        const std::uint32_t x = p.ittX ? itt : ott;
+        const std::uint32_t y = p.ittX ? ott : itt;
+        // 0 where x comes first, 1 where they are equal, 2 where y does.
+        const unsigned rend = static_cast<unsigned>(x > y) + static_cast<unsigned>(x >= y);
+        jo &= static_cast<unsigned>(p.rendek >> rend) & 1U;
+      }
+      atment[n] = sor;
+      n += jo;
     }
-    a.sor[j] = sor;
-    talalat(a);
+    for (std::size_t k = 0; k < n; ++k) {
+      a.sor[j] = atment[k];
+      talalat(a);
+    }
   };
-  if (!sz.sajat.empty()) {
-    for (const std::uint32_t sor : sz.jeloltek) probal(sor);
-  } else {
-    for (std::size_t sor = 0; sor < sz.sorok->size(); ++sor) probal(sor);
+  const std::size_t db = sz.sajat.empty() ? sz.sorok->size() : sz.jeloltek.size();
+  for (std::size_t eleje = 0; eleje < db; eleje += kFutam) {
+    const std::size_t hossz = std::min(kFutam, db - eleje);
+    if (sz.sajat.empty()) {
+      futam(hossz, [eleje](std::size_t i) { return eleje + i; });
+    } else {
+      futam(hossz, [&](std::size_t i) { return std::size_t{sz.jeloltek[eleje + i]}; });
+    }
   }
 }
 
