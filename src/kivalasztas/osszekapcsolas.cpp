@@ -27,6 +27,13 @@ std::uint8_t rendMaszk(kivalasztas::rendek r) {
   return static_cast<std::uint8_t>((r.elobb ? 1 : 0) | (r.egyenlo ? 2 : 0) | (r.utobb ? 4 : 0));
 }
 
+// The order of two codes as a bit of lepes::rendek, with no branch: which
+// one comes first is as good as a coin toss, which the processor would
+// guess wrong half the time.
+unsigned rendBit(std::uint32_t x, std::uint32_t y) {
+  return 1U << (static_cast<unsigned>(x > y) + static_cast<unsigned>(x >= y));
+}
+
 // Where `ertek` goes among `ertekek`, sorted and each once, as kodolt codes it.
 std::uint32_t kodja(const std::vector<std::string_view>& ertekek, std::string_view ertek) {
   const auto hely = std::lower_bound(ertekek.begin(), ertekek.end(), ertek, szovegElobb);
@@ -457,9 +464,7 @@ bool osszekapcsolas::teljesul(const program& p, const allapot& a) {
     if (l.jel != kNincs) {
       igaz = a.jel[l.jel] != 0;
     } else if (l.kodolt) {
-      const std::uint32_t x = a.kod[l.x];
-      const std::uint32_t y = a.kod[l.y];
-      igaz = (l.rendek & (x < y ? 1 : x == y ? 2 : 4)) != 0;
+      igaz = (l.rendek & rendBit(a.kod[l.x], a.kod[l.y])) != 0;
     } else {
       igaz = l.teszt(a.ertek[l.x], a.ertek[l.y]);
     }
@@ -615,27 +620,22 @@ template <class F>
 void osszekapcsolas::utolsoBejar(allapot& a, F& talalat) const {
   const std::size_t j = szintek_.size() - 1;
   const szint& sz = szintek_[j];
-  // Whether a row passes is as good as a coin toss, which the processor
-  // would guess wrong half the time: a run of rows is tested without a
-  // branch on any, those that pass gathered, then handed on.
+  // Whether a row passes is as good as a coin toss too: a run of rows is
+  // tested without a branch on any, those that pass gathered, then handed on.
   constexpr std::size_t kFutam = 256;
   std::array<std::size_t, kFutam> atment{};
   const auto futam = [&](std::size_t db, const auto& sorszam) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < db; ++i) {
       const std::size_t sor = sorszam(i);
-      unsigned jo = 1;
+      bool jo = true;
       for (const kodProba& p : *sz.probak) {
         const std::uint32_t itt = sz.kodoltak[p.kodolt].kodok[sor];
         const std::uint32_t ott = a.kod[p.masik];
-        const std::uint32_t x = p.ittX ? itt : ott;
-        const std::uint32_t y = p.ittX ? ott : itt;
-        // 0 where x comes first, 1 where they are equal, 2 where y does.
-        const unsigned rend = static_cast<unsigned>(x > y) + static_cast<unsigned>(x >= y);
-        jo &= static_cast<unsigned>(p.rendek >> rend) & 1U;
+        jo &= (p.rendek & (p.ittX ? rendBit(itt, ott) : rendBit(ott, itt))) != 0;
       }
       atment[n] = sor;
-      n += jo;
+      n += jo ? 1 : 0;
     }
     for (std::size_t k = 0; k < n; ++k) {
       a.sor[j] = atment[k];
