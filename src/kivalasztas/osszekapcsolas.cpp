@@ -217,13 +217,16 @@ std::size_t osszekapcsolas::kodoltHely(szint& sz, std::size_t oszlop) {
 
 // A comparison of a factor walked row by row with an earlier factor is
 // tested on every combination of their rows: it compares codes. A factor
-// found by lookup is reached by few combinations, and its codes would cost
-// more than they save.
+// found by lookup, or one whose earlier factors make few combinations, has
+// each of its values compared a few times only: its codes would cost more
+// time and memory than they save.
 void osszekapcsolas::kodokOszt() {
   constexpr std::size_t kLegtobbSor = std::size_t{1} << 31;  // codes of 32 bits
+  std::size_t elotte = 1;                                    // combinations of the factors before j
   for (std::size_t j = 1; j < szintek_.size(); ++j) {
+    elotte = szorzat(elotte, szintek_[j - 1].sorok->size());
     szint& sz = szintek_[j];
-    if (sz.kulcsOszlop || sz.sorok->size() >= kLegtobbSor) continue;
+    if (sz.kulcsOszlop || sz.sorok->size() >= kLegtobbSor || elotte < kodHatar) continue;
     for (program& p : sz.kozos) {
       for (lepes& l : p) {
         const bool xItt = ertekSzintje(l.x) == j;
@@ -687,6 +690,7 @@ void osszekapcsolas::melyebb(allapot& a, F& talalat) const {
 }
 
 std::size_t osszekapcsolas::ketSzalHatar = std::size_t{1} << 16;
+std::size_t osszekapcsolas::kodHatar = 32;
 
 // Each run of the first factor's rows is searched on a thread of its own,
 // keeping its share of what may be kept; the rows found are kept only where

@@ -61,6 +61,9 @@ class osszekapcsolas {
   // threads, each over half its rows, where its rows can be cut in two: the
   // lines of a text, or rows kept. Tests set it low.
   static std::size_t ketSzalHatar;
+  // A column of a factor walked row by row is coded (see kodolt) where the
+  // factors before it make at least this many combinations. Tests set it low.
+  static std::size_t kodHatar;
   // The bytes the rows kept by szamol take.
   std::size_t megtartott() const;
   // Hands every row that passes to `f`, in order. REQUIRES: szamol() was called.

@@ -2,7 +2,8 @@
 // the same input must give the same report, or an error of the same kind at
 // the same piece of the query. An input whose first byte is even is a whole
 // input file as it is; otherwise the bytes after it steer the generator of
-// well-formed and nearly well-formed inputs.
+// well-formed and nearly well-formed inputs. Its second bit says whether a
+// join codes the factors it walks row by row, as it does after large ones.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,9 +13,12 @@
 
 #include "kettos/bemenetgyarto.h"
 #include "kettos/kettos.h"
+#include "kivalasztas/osszekapcsolas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   if (meret == 0) return 0;
+  static const std::size_t kodHatar = osszekapcsolas::kodHatar;
+  osszekapcsolas::kodHatar = (adat[0] & 2) != 0 ? 1 : kodHatar;
   const std::span<const std::uint8_t> bajtok(adat + 1, meret - 1);
   std::string fajl;
   if (adat[0] % 2 == 0) {

@@ -45,12 +45,16 @@ std::string futtat(const std::string& fajl) {
 // A select over a product of two or three factors, nested either way, gives
 // what the operators' definitions give over the product built whole: rows,
 // copies, order and name, or the error at the first row too short. Every
-// other round the first factor is searched in two halves, as a large one is.
+// other round the first factor is searched in two halves, as a large one is,
+// and in every other pair of rounds the factors walked row by row are
+// coded, as those after large ones are.
 TEST(Osszekapcsolas, SameAsTheOperatorsDefinitionsOverProducts) {
   feltetelProba proba(2027);
   const std::size_t hatar = osszekapcsolas::ketSzalHatar;
+  const std::size_t kodHatar = osszekapcsolas::kodHatar;
   for (int kor = 0; kor < 4000; ++kor) {
     osszekapcsolas::ketSzalHatar = kor / 2 % 2 == 0 ? hatar : 2;
+    osszekapcsolas::kodHatar = kor / 4 % 2 == 0 ? kodHatar : 1;
     const std::size_t tenyezok = 2 + kor % 2;
     const std::string relaciok = proba.tenyezok(tenyezok);
     const beolvasott b("A\n\n" + relaciok);
@@ -73,6 +77,7 @@ TEST(Osszekapcsolas, SameAsTheOperatorsDefinitionsOverProducts) {
     }
   }
   osszekapcsolas::ketSzalHatar = hatar;
+  osszekapcsolas::kodHatar = kodHatar;
 }
 
 // Keys of every length the index keeps a different way (none, in the slot,
