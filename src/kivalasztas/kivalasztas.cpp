@@ -18,7 +18,7 @@ bool teszt(std::string_view a, std::string_view b) {
   }
 }
 
-// The test of each set of orders, by elobb + 2 egyenlo + 4 utobb.
+// The test of each set of orders, by its rendek::maszk.
 constexpr std::array<kivalasztas::tesztFv, 8> kTesztek = {
     teszt<false, false, false>, teszt<true, false, false>, teszt<false, true, false>,
     teszt<true, true, false>,   teszt<false, false, true>, teszt<true, false, true>,
@@ -30,7 +30,7 @@ kivalasztas::ptr kivalasztas::hasonlitas(nevLanc nev, rendek r, std::size_t x, s
   auto k = std::make_shared<kivalasztas>();
   k->nev_ = std::move(nev);
   k->kimenet_ = r;
-  k->teszt_ = kTesztek[(r.elobb ? 1 : 0) + (r.egyenlo ? 2 : 0) + (r.utobb ? 4 : 0)];
+  k->teszt_ = kTesztek[r.maszk()];
   k->x_ = x;
   k->y_ = y;
   return k;

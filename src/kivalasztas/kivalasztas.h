@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -35,6 +36,11 @@ class kivalasztas {
     bool elobb = false;
     bool egyenlo = false;
     bool utobb = false;
+
+    // The orders as bits: 1 a before b, 2 equal, 4 b before a.
+    std::uint8_t maszk() const {
+      return static_cast<std::uint8_t>((elobb ? 1 : 0) | (egyenlo ? 2 : 0) | (utobb ? 4 : 0));
+    }
   };
 
   // The rows of r whose values at positions x and y are in one of the orders `r`.

@@ -22,14 +22,9 @@ std::vector<std::size_t> kezdetek(const std::vector<szorzatAlak::tenyezo>& tenye
   return k;
 }
 
-// A comparison's orders as lepes::rendek.
-std::uint8_t rendMaszk(kivalasztas::rendek r) {
-  return static_cast<std::uint8_t>((r.elobb ? 1 : 0) | (r.egyenlo ? 2 : 0) | (r.utobb ? 4 : 0));
-}
-
-// The order of two codes as a bit of lepes::rendek, with no branch: which
-// one comes first is as good as a coin toss, which the processor would
-// guess wrong half the time.
+// The order of two codes as a bit of kivalasztas::rendek::maszk, with no
+// branch: which one comes first is as good as a coin toss, which the
+// processor would guess wrong half the time.
 unsigned rendBit(std::uint32_t x, std::uint32_t y) {
   return 1U << (static_cast<unsigned>(x > y) + static_cast<unsigned>(x >= y));
 }
@@ -80,7 +75,7 @@ osszekapcsolas::program osszekapcsolas::fordit(const kivalasztas& resz,
     verem.pop_back();
     elsoLepes[f.szam] = p.size();
     if (!f.k->osszekotes()) {
-      p.push_back({f.k->teszt(), 0, 0, kNincs, f.igaz, f.hamis, rendMaszk(f.k->kimenet())});
+      p.push_back({f.k->teszt(), 0, 0, kNincs, f.igaz, f.hamis, f.k->kimenet().maszk()});
       levelek.push_back(f.k);
       continue;
     }

@@ -84,7 +84,7 @@ class osszekapcsolas {
     std::size_t jel = kNincs;
     std::size_t igaz = kIgaz;
     std::size_t hamis = kHamis;
-    std::uint8_t rendek = 0;  // the orders it holds for: 1 x first, 2 equal, 4 y first
+    std::uint8_t rendek = 0;  // the orders it holds for (kivalasztas::rendek::maszk)
     bool kodolt = false;      // x and y are slots of codes
   };
   using program = std::vector<lepes>;
