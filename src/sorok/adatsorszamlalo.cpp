@@ -24,17 +24,23 @@ std::size_t adatsorSzamlalo::meret(std::size_t sorok) {
   return sorok >= kUres ? kKorlatlan : rekeszSzam(sorok) * sizeof(rekesz);
 }
 
+std::optional<std::string_view> adatsorSzamlalo::soraiSzovegbol(const adatsorTar& sorok) {
+  const std::optional<std::string_view>& szoveg = sorok.szovegbol();
+  if (szoveg && szoveg->size() < kUres) return szoveg;
+  return std::nullopt;
+}
+
 adatsorSzamlalo::adatsorSzamlalo(const adatsorTar& sorok)
-    : sorok_(sorok), maszk_(rekeszSzam(sorok.size()) - 1) {
+    : sorok_(sorok), szoveg_(soraiSzovegbol(sorok)), maszk_(rekeszSzam(sorok.size()) - 1) {
   // Slots are kept small for the cache: row numbers and counts in 32 bits.
   // A relation of four billion rows would not fit in memory anyway.
   if (sorok.size() >= kUres) throw std::bad_alloc();
   rekeszek_.resize(maszk_ + 1);
-  // Rows counted are found again by number.
-  sorok.tart();
+  // Rows counted are found again by number, unless by their lines.
+  if (!szoveg_) sorok.tart();
   sorbanHasitva(sorok, false, [this](std::size_t i, adatsor sor, std::uint64_t h) {
     rekesz& r = keres(sor, h);
-    if (r.sor == kUres) r = {ujjlenyomat(h), static_cast<std::uint32_t>(i), 0};
+    if (r.sor == kUres) r = {ujjlenyomat(h), sorJele(i, sor), 0};
     ++r.darab;
   });
 }

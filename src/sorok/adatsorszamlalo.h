@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "alap/memoria.h"
@@ -41,9 +42,38 @@ class adatsorSzamlalo {
 
   struct rekesz {
     std::uint32_t ujjlenyomat = 0;  // the high half of the row's hash
-    std::uint32_t sor = kUres;      // the first row counted here; kUres in a free slot
+    // The first row counted here: its number, or where its line starts in
+    // szoveg_; kUres in a free slot.
+    std::uint32_t sor = kUres;
     std::uint32_t darab = 0;
   };
+
+  // Where the counted rows are the lines of a text shorter than kUres
+  // bytes, the text: a slot then finds its row by where the line starts,
+  // and the rows are neither held nor looked up by number, which would
+  // cost an array of them and a cache miss per probe.
+  static std::optional<std::string_view> soraiSzovegbol(const adatsorTar& sorok);
+
+  // What a slot keeps of row i, `sor`, of the rows counted.
+  std::uint32_t sorJele(std::size_t i, adatsor sor) const {
+    return static_cast<std::uint32_t>(szoveg_ ? sor.front().data() - szoveg_->data() : i);
+  }
+
+  // Where the text of the row counted in `r` starts.
+  const void* sorEleje(const rekesz& r) const {
+    if (szoveg_) return szoveg_->data() + r.sor;
+    return sorok_[r.sor].empty() ? nullptr : sorok_[r.sor].front().data();
+  }
+
+  // True when `sor` has the values of the row counted in `r`; a line is cut
+  // as the reader cuts it.
+  bool ugyanaz(const rekesz& r, adatsor sor) const {
+    if (!szoveg_) return egyenlo(sorok_[r.sor], sor);
+    const char* const eleje = szoveg_->data() + r.sor;
+    const std::string_view sora =
+        sorKivag(eleje, jelKeres<'\n'>(eleje, eleje, szoveg_->data() + szoveg_->size()));
+    return egyenlo(sorAdatsora(sora), sor);
+  }
 
   // The row's hash: every value's bytes, quotes aside, spread over all bits.
   static std::uint64_t hasitas(adatsor sor);
@@ -55,7 +85,8 @@ class adatsorSzamlalo {
 
   // Hands every row of `sorok` with its number and its hash to `f`, from
   // the last when `hatulrol`. Each probe misses the cache at its slot, at
-  // the row counted there and at that row's text, so these are asked for
+  // the row counted there (where rows are held by number) and at that
+  // row's text, so these are asked for
   // early, each a few steps ahead of the next, and the misses of several
   // rows overlap.
   template <class F>
@@ -104,9 +135,10 @@ class adatsorSzamlalo {
         hasitasok[k % kElore] = h;
         elore(&rekeszek_[h & maszk_]);
       }
-      if (const rekesz* r = parjaHatrebb(k, kElore - kSor)) elore(sorok_[r->sor].data());
-      const rekesz* r = parjaHatrebb(k, kElore - kSzoveg);
-      if (r != nullptr && !sorok_[r->sor].empty()) elore(sorok_[r->sor].front().data());
+      const rekesz* r = parjaHatrebb(k, kElore - kSor);
+      if (r != nullptr && !szoveg_) elore(sorok_[r->sor].data());
+      r = parjaHatrebb(k, kElore - kSzoveg);
+      if (r != nullptr && sorEleje(*r) != nullptr) elore(sorEleje(*r));
     };
     for (std::size_t k = 0; k < kElore; ++k) elokeszit(k);
     for (std::size_t k = 0; k < n; ++k) {
@@ -121,11 +153,12 @@ class adatsorSzamlalo {
     const std::uint32_t u = ujjlenyomat(h);
     for (std::size_t i = h & maszk_;; i = (i + 1) & maszk_) {
       rekesz& r = rekeszek_[i];
-      if (r.sor == kUres || (r.ujjlenyomat == u && egyenlo(sorok_[r.sor], sor))) return r;
+      if (r.sor == kUres || (r.ujjlenyomat == u && ugyanaz(r, sor))) return r;
     }
   }
 
   const adatsorTar& sorok_;
+  std::optional<std::string_view> szoveg_;
   std::size_t maszk_;
   nagyTomb<rekesz> rekeszek_;
 };

@@ -29,6 +29,19 @@ adatsorTar tarba(const std::vector<std::string>& sorok) {
   return tar;
 }
 
+// The rows as the lines of a text, where `szovegbol`; some lines end in a
+// carriage return, which is not part of their row.
+std::string szovegge(std::mt19937& gen, bool szovegbol, std::vector<std::string>& sorok) {
+  std::string szoveg;
+  if (!szovegbol) return szoveg;
+  for (std::string& sor : sorok) {
+    if (sor.empty()) sor = "x";  // no line of a relation is empty
+    if (!szoveg.empty()) szoveg += gen() % 4 == 0 ? "\r\n" : "\n";
+    szoveg += sor;
+  }
+  return szoveg;
+}
+
 // Each row's values, quotes aside: what the counter counts by.
 std::string kulcs(adatsor sor) {
   std::string k;
@@ -42,19 +55,22 @@ TEST(AdatsorSzamlalo, TakesAwayOneCopyPerRowInEitherOrder) {
   std::mt19937 gen(7);
   for (const std::size_t db : {0, 1, 5, 9, 1000, 20000}) {
     for (const bool hatulrol : {false, true}) {
-      const std::vector<std::string> szamolt = veletlenSorok(gen, db);
-      // Rows taken away walked by number, or as the lines of a text.
+      // Rows counted and rows taken away each held by number, or the lines
+      // of a text, some ending in a carriage return.
+      const bool szamoltSzovegbol = gen() % 2 == 0;
+      std::vector<std::string> szamolt = veletlenSorok(gen, db);
+      const std::string szamoltSzoveg = szovegge(gen, szamoltSzovegbol, szamolt);
       const bool szovegbol = !hatulrol && gen() % 2 == 0;
-      std::vector<std::string> elvett = veletlenSorok(gen, db / 2 + 3);
-      std::string szoveg;
-      for (std::string& sor : elvett) {
-        if (szovegbol && sor.empty()) sor = "x";  // no line of a relation is empty
-        szoveg += (szoveg.empty() ? "" : "\n") + sor;
-      }
-      const adatsorTar a = tarba(szamolt);
+      // Fewer rows than counted, or more, so that some rows run out.
+      std::vector<std::string> elvett =
+          veletlenSorok(gen, gen() % 2 == 0 ? db / 2 + 3 : 2 * db + 3);
+      const std::string szoveg = szovegge(gen, szovegbol, elvett);
+      const adatsorTar a =
+          szamoltSzovegbol ? adatsorTar(szamoltSzoveg, szamolt.size(), {1, 2}) : tarba(szamolt);
       const adatsorTar b = szovegbol ? adatsorTar(szoveg, elvett.size(), {1, 2}) : tarba(elvett);
       std::map<std::string, std::size_t> maradt;
-      for (const adatsor s : a) ++maradt[kulcs(s)];
+      // From the texts: a walk of `a` by number would hold its rows.
+      for (const std::string& s : szamolt) ++maradt[kulcs(sorAdatsora(s))];
 
       adatsorSzamlalo szamlalo(a);
       std::vector<std::size_t> sorrend;
