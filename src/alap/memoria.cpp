@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "alap/ketszalon.h"
+
 #if __has_include(<sys/mman.h>) && !defined(__EMSCRIPTEN__)
 
 #include <sys/mman.h>
@@ -46,6 +48,26 @@ std::size_t meret(std::size_t bajt) {
   return bajt < kHatar || hossz < bajt ? bajt : hossz;
 }
 
+// Below this, a thread costs more than the faults it takes over.
+constexpr std::size_t kKetSzalonHatar = 4 * kHugeLap;
+
+void lapokatBehoz(void* p, std::size_t bajt) {
+#ifdef MADV_POPULATE_WRITE
+  if (bajt < kKetSzalonHatar) return;
+  // Cut at a huge page, so that no page is faulted in from both sides. The
+  // pages are made present as writing would make them, their bytes left
+  // alone, so the filling may write them meanwhile; a system without the
+  // advice faults them in as they are filled instead.
+  char* const eleje = static_cast<char*>(p);
+  const std::size_t fel = kerekit(bajt / 2);
+  ketSzalon([&] { madvise(eleje, fel, MADV_POPULATE_WRITE); },
+            [&] { madvise(eleje + fel, bajt - fel, MADV_POPULATE_WRITE); });
+#else
+  static_cast<void>(p);
+  static_cast<void>(bajt);
+#endif
+}
+
 void felszabadit(void* p, std::size_t bajt) noexcept {
   if (bajt < kHatar) {
     ::operator delete(p);
@@ -62,6 +84,7 @@ namespace {
 
 void* foglal(std::size_t bajt) { return ::operator new(bajt); }
 std::size_t meret(std::size_t bajt) { return bajt; }
+void lapokatBehoz(void*, std::size_t) {}
 void felszabadit(void* p, std::size_t) noexcept { ::operator delete(p); }
 
 }  // namespace
@@ -91,6 +114,8 @@ void nagyFelszabadit(void* p, std::size_t bajt) noexcept {
 }
 
 std::size_t nagyMeret(std::size_t bajt) { return meret(bajt); }
+
+void nagyBehoz(void* p, std::size_t bajt) { lapokatBehoz(p, bajt); }
 
 std::size_t nagyCsucs() { return csucs.load(std::memory_order_relaxed); }
 

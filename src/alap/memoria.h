@@ -31,6 +31,13 @@ void nagyFelszabadit(void* p, std::size_t bajt) noexcept;
 // The bytes that nagyFoglal(bajt) takes: whole huge pages where it uses them.
 std::size_t nagyMeret(std::size_t bajt);
 
+// Where nagyFoglal gave `p` whole huge pages, brings the pages of the first
+// `bajt` bytes in now, the two halves on two threads: on a virtual machine
+// a page touched for the first time can cost more than the work that fills
+// it, and two processors take the faults in half the time. Their bytes are
+// not changed.
+void nagyBehoz(void* p, std::size_t bajt);
+
 // The most bytes held through nagyFoglal at once since nagyCsucsKezd, which
 // starts the count again from what is held now: what the budget's
 // estimates are measured against.
@@ -79,4 +86,13 @@ void nagyHely(nagyTomb<T>& tomb, std::size_t n) {
   if (tomb.capacity() >= n) return;
   const std::size_t kell = std::max(n, 2 * tomb.size());
   tomb.reserve(std::max(kell, nagyMeret(kell * sizeof(T)) / sizeof(T)));
+}
+
+// Makes `tomb` n default-initialised elements, for an array filled at once:
+// its pages are brought in first (see nagyBehoz). REQUIRES: `tomb` is empty.
+template <class T>
+void nagyKitolt(nagyTomb<T>& tomb, std::size_t n) {
+  tomb.reserve(n);
+  nagyBehoz(tomb.data(), n * sizeof(T));
+  tomb.resize(n);
 }

@@ -42,8 +42,8 @@ std::size_t kulcsIndex::meret(std::size_t sorok) {
 }
 
 kulcsIndex::kulcsIndex(std::size_t sorok) {
-  rekeszek_.resize(rekeszSzam(sorok));
-  kovetkezo_.resize(sorok);
+  nagyKitolt(rekeszek_, rekeszSzam(sorok));
+  nagyKitolt(kovetkezo_, sorok);
 }
 
 void kulcsIndex::hozzaad(std::uint32_t sor, std::string_view ertek, std::uint64_t h) {

@@ -314,9 +314,9 @@ void osszekapcsolas::epitSzint(szint& sz) const {
   const adatsorTar& sorok = *sz.sorok;
   const std::size_t n = sorok.size();
   sz.jelErtekek.resize(sz.jelek.size());
-  for (nagyTomb<std::uint8_t>& j : sz.jelErtekek) j.resize(n);
+  for (nagyTomb<std::uint8_t>& j : sz.jelErtekek) nagyKitolt(j, n);
   sz.ertekek.resize(sz.tartott.size());
-  for (nagyTomb<std::string_view>& e : sz.ertekek) e.resize(n);
+  for (nagyTomb<std::string_view>& e : sz.ertekek) nagyKitolt(e, n);
   if (sz.kulcsOszlop) {
     sz.index = std::make_unique<kulcsIndex>(n);
   } else if (!sz.sajat.empty()) {

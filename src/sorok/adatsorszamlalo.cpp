@@ -35,7 +35,7 @@ adatsorSzamlalo::adatsorSzamlalo(const adatsorTar& sorok)
   // Slots are kept small for the cache: row numbers and counts in 32 bits.
   // A relation of four billion rows would not fit in memory anyway.
   if (sorok.size() >= kUres) throw std::bad_alloc();
-  rekeszek_.resize(maszk_ + 1);
+  nagyKitolt(rekeszek_, maszk_ + 1);
   // Rows counted are found again by number, unless by their lines.
   if (!szoveg_) sorok.tart();
   sorbanHasitva(sorok, false, [this](std::size_t i, adatsor sor, std::uint64_t h) {

@@ -248,6 +248,8 @@ class adatsorTar {
     const sorForras forras = std::exchange(t_->forras, sorForras());
     t_->sorok = 0;
     ide.reserve(forras.sorok(), forras.darabok());
+    // Every piece reserved is filled, now.
+    nagyBehoz(t_->darabok.data(), forras.darabok() * sizeof(std::string_view));
     forras.bejar([&ide](adatsor sor) { ide.push_back(sor); });
   }
 

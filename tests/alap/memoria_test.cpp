@@ -45,6 +45,30 @@ TEST(NagyTomb, RoomMadeIsAllTheMemoryTakenAndNoMore) {
   EXPECT_EQ(kicsi.capacity(), 700000U);
 }
 
+// The pages are brought in while the bytes already written stay: an
+// array's start written before, the rest after. Sizes below the threshold
+// of two threads, at it, and of odd lengths.
+TEST(NagyTomb, PagesBroughtInKeepTheirBytes) {
+  struct elem {
+    std::uint32_t ertek = 7;
+  };
+  for (const std::size_t meret :
+       {std::size_t{1000}, std::size_t{2} << 20, (std::size_t{5} << 20) + 3}) {
+    nagyTomb<elem> kitoltott;
+    nagyKitolt(kitoltott, meret);
+    ASSERT_EQ(kitoltott.size(), meret);
+    for (std::size_t i = 0; i < meret; i += 4093) ASSERT_EQ(kitoltott[i].ertek, 7U) << meret;
+    ASSERT_EQ(kitoltott.back().ertek, 7U);
+
+    nagyTomb<std::uint32_t> tomb;
+    tomb.reserve(meret);
+    for (std::size_t i = 0; i < meret / 3; ++i) tomb.push_back(static_cast<std::uint32_t>(i));
+    nagyBehoz(tomb.data(), meret * sizeof(std::uint32_t));
+    for (std::size_t i = meret / 3; i < meret; ++i) tomb.push_back(static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < meret; ++i) ASSERT_EQ(tomb[i], i) << meret;
+  }
+}
+
 TEST(NagyTomb, AnImpossibleSizeIsAnAllocationFailure) {
   nagyFoglalo<std::uint64_t> foglalo;
   EXPECT_THROW(static_cast<void>(foglalo.allocate(std::size_t{1} << 62)), std::bad_alloc);
