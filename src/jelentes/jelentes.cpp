@@ -330,7 +330,7 @@ darabosJelentes::darabosJelentes(std::string_view parancs, const tablak& bemenet
   keszDarabok_.resize(darabok_.size());
 }
 
-bool darabosJelentes::keszit(const darab& d, keszDarab& kesz) const {
+bool darabosJelentes::keszit(const darab& d, keszDarab& kesz, darabEmlek* emlek) const {
   nagyTomb<char>& ide = kesz.puffer;
   tombIro iro{ide};
   switch (d.f) {
@@ -366,10 +366,19 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz) const {
   }
   if (d.kotet) {
     const sorKotet& k = *d.kotet;
-    hozzaIr(ide, k.legfeljebb, [&k](mutatoIro& iro) {
+    hozzaIr(ide, k.legfeljebb, [&k, emlek](mutatoIro& iro) {
+      const auto darabKiir = [emlek, &iro](std::string_view darab, char vegul) {
+        emlek->ir(darab, vegul, iro);
+      };
       std::size_t eleje = 0;
       for (const std::size_t vege : k.vegek) {
-        sorKiir(adatsor(k.darabok.data() + eleje, vege - eleje), iro);
+        const adatsor sor(k.darabok.data() + eleje, vege - eleje);
+        // A row of several pieces is a product's, whose pieces recur.
+        if (sor.size() > 1) {
+          sorKiir(sor, iro, darabKiir);
+        } else {
+          sorKiir(sor, iro);
+        }
         eleje = vege;
       }
     });
@@ -419,9 +428,16 @@ void darabosJelentes::keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex
     tartalek_.pop_back();
   }
   darab d = darabok_[i];
+  std::unique_ptr<darabEmlek> emlek;
+  if (d.kotet && !emlekek_.empty()) {
+    emlek = std::move(emlekek_.back());
+    emlekek_.pop_back();
+  }
   zar.unlock();
-  const bool kesz = keszit(d, k);
+  if (d.kotet && !emlek) emlek = std::make_unique<darabEmlek>();
+  const bool kesz = keszit(d, k, emlek.get());
   zar.lock();
+  if (emlek) emlekek_.push_back(std::move(emlek));
   if (d.kotet) {
     darabok_[i].kotet.reset();
     d.kotet->darabok.clear();

@@ -17,6 +17,7 @@
 
 #include "alap/memoria.h"
 #include "alap/szoveg.h"
+#include "jelentes/darabemlek.h"
 #include "sorok/adatsor.h"
 #include "sorok/tabla.h"
 
@@ -182,7 +183,8 @@ class darabosJelentes {
     std::string_view szoveg;
     nagyTomb<char> puffer;
   };
-  bool keszit(const darab& d, keszDarab& ide) const;
+  // `emlek` serves a batch of the result's rows.
+  bool keszit(const darab& d, keszDarab& ide, darabEmlek* emlek) const;
   void hozzaad(darab d);
   bool kotetekben(const tabla& eredmeny);
   std::shared_ptr<sorKotet> ujKotet();
@@ -205,5 +207,7 @@ class darabosJelentes {
   std::vector<keszDarab> keszDarabok_;                    // by piece, once made
   std::vector<nagyTomb<char>> tartalek_;                  // buffers written, for the next pieces
   std::vector<std::shared_ptr<sorKotet>> kotetTartalek_;  // batches made, for the next ones
+  // The pieces' texts that the threads making batches keep, while not in use.
+  std::vector<std::unique_ptr<darabEmlek>> emlekek_;
 };
 bool eredmenyKiir(const tabla& eredmeny, std::ostream& ki);

@@ -195,12 +195,13 @@ inline bool sorkentIrhato(std::string_view darab) { return !darab.empty() && dar
 
 // Writes a row's values, joined by commas, and a line feed. A row whose
 // pieces sorokKiir writes each (a product's lines, say) is written piece
-// by piece, with no cut of each value first.
-template <class Ki>
-void sorKiir(adatsor sor, Ki& ki) {
+// by piece, with no cut of each value first: darabKiir(darab, vegul) then
+// writes each as sorokKiir(darab, ki, vegul) does.
+template <class Ki, class D>
+void sorKiir(adatsor sor, Ki& ki, D darabKiir) {
   if (!sor.empty() && std::all_of(sor.begin(), sor.end(), sorkentIrhato)) {
     for (std::size_t i = 0; i < sor.size(); ++i)
-      sorokKiir(sor[i], ki, i + 1 == sor.size() ? '\n' : ',');
+      darabKiir(sor[i], i + 1 == sor.size() ? '\n' : ',');
     return;
   }
   bool elso = true;
@@ -210,6 +211,11 @@ void sorKiir(adatsor sor, Ki& ki) {
     ertekKiir(e.nyers(), e.darabVege(), ki);
   }
   ki.ir('\n');
+}
+
+template <class Ki>
+void sorKiir(adatsor sor, Ki& ki) {
+  sorKiir(sor, ki, [&ki](std::string_view darab, char vegul) { sorokKiir(darab, ki, vegul); });
 }
 
 // Writes a row whose every piece is one value, as a projection makes them,
