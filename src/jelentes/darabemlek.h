@@ -28,7 +28,10 @@ class darabEmlek {
       return;
     }
     if (++probak_ == kProba) merlegel();
-    if (rekeszek_.empty()) rekeszek_.resize(kRekeszek);
+    if (rekeszek_.empty()) {
+      rekeszek_.resize(kRekeszek);
+      szoveg_.reserve(kSzovegMeret);
+    }
     // Two slots a piece may take: two pieces that meet at one do not drive
     // each other out.
     const std::size_t i = rekeszSzama(darab.data());
@@ -50,8 +53,9 @@ class darabEmlek {
 
  private:
   static constexpr std::size_t kRekeszek = std::size_t{1} << 13;
-  // The most text kept.
-  static constexpr std::size_t kSzovegMeret = std::size_t{1} << 20;
+  // The most text kept: a few thousand pieces, as a report of a product
+  // of small relations needs them, in little memory.
+  static constexpr std::size_t kSzovegMeret = std::size_t{1} << 17;
   // Every this many pieces, a table whose hits are fewer than a quarter of
   // them stops being asked: its rows' pieces do not recur.
   static constexpr std::size_t kProba = std::size_t{1} << 13;
