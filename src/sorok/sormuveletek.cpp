@@ -139,15 +139,38 @@ std::size_t kulonbsegMeret(const tabla& a, const tabla& b) {
   return osszeg(meret(a), adatsorSzamlalo::meret(b.adatsorok.size()));
 }
 
+namespace {
+
+// The rows of `alap` that `marad` marks, `darabok` pieces in all, made by
+// walking `alap` again whenever they are walked, not held: a difference of
+// millions of rows costs a bit for each, not its rows' pieces. The walk is
+// cheap, as the counting leaves `alap` the lines of a text or rows held.
+adatsorTar megjeloltSorok(const adatsorTar& alap, std::vector<bool> marad, std::size_t darabok) {
+  const auto sorok = static_cast<std::size_t>(std::count(marad.begin(), marad.end(), true));
+  auto ujra = std::make_shared<const adatsorTar>(alap.fuggetlen());
+  auto jelek = std::make_shared<const std::vector<bool>>(std::move(marad));
+  return adatsorTar(sorForras(
+      [ujra, jelek](const sorForras::sorFogado& f) {
+        std::size_t i = 0;
+        ujra->bejar([&](adatsor sor) {
+          if ((*jelek)[i++]) f(sor);
+        });
+      },
+      sorok, darabok));
+}
+
+}  // namespace
+
 // Walking a in order, a row goes while copies of it are left to take away.
 adatsorTar kulonbsegSorok(const tabla& a, const tabla& b) {
-  adatsorTar sorok;
-  sorok.reserve(a.adatsorok.size(), a.adatsorok.darabSzam());
   adatsorSzamlalo kivonando(b.adatsorok);
-  kivonando.elveszMind(a.adatsorok, false, [&sorok](std::size_t, adatsor sor, bool elvett) {
-    if (!elvett) sorok.push_back(sor);
+  std::vector<bool> marad(a.adatsorok.size());
+  std::size_t darabok = 0;
+  kivonando.elveszMind(a.adatsorok, false, [&](std::size_t i, adatsor sor, bool elvett) {
+    marad[i] = !elvett;
+    if (!elvett) darabok += sor.size();
   });
-  return sorok;
+  return megjeloltSorok(a.adatsorok, std::move(marad), darabok);
 }
 
 // minus(r1, minus(r1, r2)) keeps the last min(m1, m2) copies of every row,
@@ -156,16 +179,14 @@ adatsorTar kulonbsegSorok(const tabla& a, const tabla& b) {
 // from the end and keeping a copy while r2 has one to match finds the same
 // rows in a single difference-like pass.
 adatsorTar metszetSorok(const tabla& r1, const tabla& r2) {
-  adatsorTar sorok;
-  sorok.reserve(r1.adatsorok.size(), r1.adatsorok.darabSzam());
   adatsorSzamlalo parok(r2.adatsorok);
   std::vector<bool> marad(r1.adatsorok.size());
-  parok.elveszMind(r1.adatsorok, true,
-                   [&marad](std::size_t i, adatsor, bool elvett) { marad[i] = elvett; });
-  for (std::size_t i = 0; i < marad.size(); ++i) {
-    if (marad[i]) sorok.push_back(r1.adatsorok[i]);
-  }
-  return sorok;
+  std::size_t darabok = 0;
+  parok.elveszMind(r1.adatsorok, true, [&](std::size_t i, adatsor sor, bool elvett) {
+    marad[i] = elvett;
+    if (elvett) darabok += sor.size();
+  });
+  return megjeloltSorok(r1.adatsorok, std::move(marad), darabok);
 }
 
 void adatsorOssze(std::vector<std::string_view>& bal, adatsor jobb) {
