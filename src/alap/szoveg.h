@@ -40,6 +40,24 @@ constexpr std::size_t jelekSzama(std::uint64_t maszk) {
   return static_cast<std::size_t>(((maszk >> 7) * 0x0101010101010101u) >> 56);
 }
 
+// The marks of jelMaszk, one bit for each byte: bit k for byte k.
+constexpr std::uint32_t bitenkent(std::uint64_t maszk) {
+  return static_cast<std::uint32_t>(((maszk >> 7) * 0x0102040810204080u) >> 56);
+}
+
+// How many bits of `x` are set. An x86-64 build that may not assume the
+// processor's instruction for it would call a library function, which
+// costs more than these few steps.
+constexpr unsigned bitSzam(std::uint32_t x) {
+#if defined(__x86_64__) && !defined(__POPCNT__)
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  return (((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
+#else
+  return static_cast<unsigned>(std::popcount(x));
+#endif
+}
+
 // The bytes of `szo` equal to any of `kJelek`, each marked by its high bit.
 template <char... kJelek>
 constexpr std::uint64_t jelekMaszk(std::uint64_t szo) {

@@ -248,8 +248,9 @@ std::size_t sorLegfeljebb(adatsor sor);
 // Calls f(sor, vesszok, idezojel, szokoz) for every line of `szoveg`, as
 // soronkent cuts them: the line, how many commas it holds (its values are
 // one more), whether it holds a quote, and whether a blank follows one of
-// its commas (a value then starts with it). One walk, eight bytes at a time,
-// for the checks of a relation's lines as they are read.
+// its commas (a value then starts with it). One walk, sixteen bytes at a
+// time where the machine compares that many at once, else eight, for the
+// checks of a relation's lines as they are read.
 template <class F>
 void soronkentVesszok(std::string_view szoveg, F f) {
   const char* p = szoveg.data();
@@ -265,32 +266,44 @@ void soronkentVesszok(std::string_view szoveg, F f) {
     szokoz = false;
     sor = sorveg + 1;
   };
+  bool vesszoVolt = false;  // the step before ended in a comma
+  // A step over the n bytes at `hol`, given each mark's bit for each byte.
+  const auto lep = [&](const char* hol, unsigned n, std::uint32_t sorvegek,
+                       std::uint32_t vesszoJelek, std::uint32_t idezoJelek,
+                       std::uint32_t szokozJelek) {
+    // A blank right after a comma, marked at the comma, or at the blank
+    // where the comma ended the step before.
+    std::uint32_t utanaSzokoz = vesszoJelek & (szokozJelek >> 1);
+    if (vesszoVolt) utanaSzokoz |= szokozJelek & 1;
+    vesszoVolt = ((vesszoJelek >> (n - 1)) & 1) != 0;
+    for (; sorvegek != 0; sorvegek &= sorvegek - 1) {
+      const std::uint32_t elotte = (sorvegek & (~sorvegek + 1)) - 1;  // bytes before it
+      vesszok += bitSzam(vesszoJelek & elotte);
+      idezojel = idezojel || (idezoJelek & elotte) != 0;
+      szokoz = szokoz || (utanaSzokoz & elotte) != 0;
+      lezar(hol + std::countr_zero(sorvegek));
+      vesszoJelek &= ~elotte;
+      idezoJelek &= ~elotte;
+      utanaSzokoz &= ~elotte;
+    }
+    vesszok += bitSzam(vesszoJelek);
+    idezojel = idezojel || idezoJelek != 0;
+    szokoz = szokoz || utanaSzokoz != 0;
+  };
+#if defined(__SSE2__)
+  for (; vege - p >= 16; p += 16) {
+    const __m128i szo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto jelek = [szo](char c) {
+      return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(szo, _mm_set1_epi8(c))));
+    };
+    lep(p, 16, jelek('\n'), jelek(','), jelek('\''), jelek(' '));
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
-    bool vesszoVolt = false;  // the word before ended in a comma
     for (; vege - p >= 8; p += 8) {
       const std::uint64_t szo = szoOlvas(p);
-      std::uint64_t sorvegek = jelMaszk(szo, '\n');
-      std::uint64_t vesszoJelek = jelMaszk(szo, ',');
-      std::uint64_t idezoJelek = jelMaszk(szo, '\'');
-      const std::uint64_t szokozJelek = jelMaszk(szo, ' ');
-      // A blank right after a comma, marked at the comma, or at the blank
-      // where the comma ended the word before.
-      std::uint64_t utanaSzokoz = vesszoJelek & (szokozJelek >> 8);
-      if (vesszoVolt) utanaSzokoz |= szokozJelek & 0x80;
-      vesszoVolt = (vesszoJelek >> 63) != 0;
-      for (; sorvegek != 0; sorvegek &= sorvegek - 1) {
-        const std::uint64_t elotte = (sorvegek & (~sorvegek + 1)) - 1;  // bytes before it
-        vesszok += jelekSzama(vesszoJelek & elotte);
-        idezojel = idezojel || (idezoJelek & elotte) != 0;
-        szokoz = szokoz || (utanaSzokoz & elotte) != 0;
-        lezar(p + std::countr_zero(sorvegek) / 8);
-        vesszoJelek &= ~elotte;
-        idezoJelek &= ~elotte;
-        utanaSzokoz &= ~elotte;
-      }
-      vesszok += jelekSzama(vesszoJelek);
-      idezojel = idezojel || idezoJelek != 0;
-      szokoz = szokoz || utanaSzokoz != 0;
+      const auto jelek = [szo](char c) { return bitenkent(jelMaszk(szo, c)); };
+      lep(p, 8, jelek('\n'), jelek(','), jelek('\''), jelek(' '));
     }
   }
   for (; p != vege; ++p) {

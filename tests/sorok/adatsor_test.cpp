@@ -160,4 +160,41 @@ TEST(Adatsor, OnlyLinesNextToEachOtherMakeARun) {
   }
 }
 
+// Each line's commas, quotes and blanks after a comma, as a walk over its
+// bytes one by one finds them, in random texts of those bytes, line ends
+// and others, up to three sixteen-byte steps long and from every start: a
+// comma and its blank fall on both sides of a step's end.
+TEST(SoronkentVesszok, AsTheByteByByteWalkFindsThem) {
+  struct sorAdat {
+    std::string sor;
+    std::size_t vesszok;
+    bool idezojel, szokoz;
+    bool operator==(const sorAdat&) const = default;
+  };
+  std::mt19937 g(11);
+  for (int kor = 0; kor < 4000; ++kor) {
+    std::string szoveg(g() % 52, 'a');
+    for (char& c : szoveg) c = ",,  \n\r'x"[g() % 8];
+    for (std::size_t honnan = 0; honnan <= szoveg.size(); honnan += 1 + g() % 3) {
+      const std::string_view resz = std::string_view(szoveg).substr(honnan);
+      std::vector<sorAdat> vart;
+      soronkent(resz, [&vart](std::string_view sor) {
+        sorAdat a{std::string(sor), 0, false, false};
+        for (std::size_t i = 0; i < sor.size(); ++i) {
+          a.vesszok += sor[i] == ',' ? 1 : 0;
+          a.idezojel = a.idezojel || sor[i] == '\'';
+          a.szokoz = a.szokoz || (sor[i] == ' ' && i > 0 && sor[i - 1] == ',');
+        }
+        vart.push_back(a);
+        return true;
+      });
+      std::vector<sorAdat> talalt;
+      soronkentVesszok(resz, [&talalt](std::string_view sor, std::size_t v, bool i, bool s) {
+        talalt.push_back({std::string(sor), v, i, s});
+      });
+      ASSERT_EQ(talalt, vart) << szoveg << " " << honnan;
+    }
+  }
+}
+
 }  // namespace
