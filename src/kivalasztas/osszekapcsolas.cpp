@@ -305,8 +305,33 @@ std::size_t osszekapcsolas::becsles() const {
   return bajt;
 }
 
+// Two or more later factors are built on two threads, the first half on
+// this one, where they are large and each is the lines of a text of its
+// own: then none reads rows that another one holds as they are built.
 void osszekapcsolas::epit() {
-  for (std::size_t j = 1; j < szintek_.size(); ++j) epitSzint(szintek_[j]);
+  const std::size_t n = szintek_.size();
+  const auto epitSzintek = [this](std::size_t tol, std::size_t ig) {
+    for (std::size_t j = tol; j < ig; ++j) epitSzint(szintek_[j]);
+  };
+  std::size_t sorok = 0;
+  for (std::size_t j = 1; j < n; ++j) sorok += szintek_[j].sorok->size();
+  if (n < 3 || sorok < ketSzalHatar || !kulonSzovegekbol()) {
+    epitSzintek(1, n);
+    return;
+  }
+  const std::size_t fel = 1 + (n - 1) / 2;
+  ketSzalon([&] { epitSzintek(1, fel); }, [&] { epitSzintek(fel, n); });
+}
+
+bool osszekapcsolas::kulonSzovegekbol() const {
+  for (std::size_t j = 1; j < szintek_.size(); ++j) {
+    const adatsorTar& sorok = *szintek_[j].sorok;
+    if (!sorok.szovegbol()) return false;
+    for (std::size_t k = 1; k < j; ++k) {
+      if (sorok.kozos(*szintek_[k].sorok)) return false;
+    }
+  }
+  return true;
 }
 
 void osszekapcsolas::epitSzint(szint& sz) const {

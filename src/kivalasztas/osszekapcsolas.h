@@ -59,7 +59,8 @@ class osszekapcsolas {
   darabszam szamol(std::size_t legfeljebb);
   // szamol searches a first factor of at least this many rows on two
   // threads, each over half its rows, where its rows can be cut in two: the
-  // lines of a text, or rows kept. Tests set it low.
+  // lines of a text, or rows kept. epit builds two or more later factors of
+  // as many rows together on two threads. Tests set it low.
   static std::size_t ketSzalHatar;
   // A column of a factor walked row by row is coded (see kodolt) where the
   // factors before it make at least this many combinations. Tests set it low.
@@ -193,6 +194,8 @@ class osszekapcsolas {
   static bool teljesul(const program& p, const allapot& a);
   static bool mind(const std::vector<program>& reszek, const allapot& a);
   void epitSzint(szint& sz) const;
+  // True when every later factor is the lines of a text, none another's rows.
+  bool kulonSzovegekbol() const;
 
   // A run of the first factor's rows: the lines of a text, its rows kept
   // from `eleje` to `vege` by number, or else all of them.
