@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <tuple>
 #include <utility>
 
@@ -618,24 +619,36 @@ void osszekapcsolas::reszBejar(const elsoResz& r, F f) const {
   }
 }
 
-// The first factor's rows in two halves where it is large and its rows can
-// be cut: the lines of its text at the first line feed past the middle, or
-// its rows kept, by number. Otherwise all of them.
+// The first factor's rows in up to kReszek runs where it is large and its
+// rows can be cut: the lines of its text, cut at the first line feed past
+// each share of its bytes, or its rows kept, by number. Otherwise all of
+// them.
 std::vector<osszekapcsolas::elsoResz> osszekapcsolas::elsoReszek() const {
   const adatsorTar& sorok = *szintek_[0].sorok;
   const std::size_t n = sorok.size();
   const std::optional<std::string_view>& szoveg = sorok.szovegbol();
-  if (n >= std::max<std::size_t>(ketSzalHatar, 2)) {
-    if (szoveg) {
-      const std::size_t vag = szoveg->find('\n', szoveg->size() / 2);
-      if (vag != std::string_view::npos && vag + 1 < szoveg->size()) {
-        return {{szoveg->substr(0, vag), 0, 0}, {szoveg->substr(vag + 1), 0, 0}};
-      }
-    } else if (sorok.kesz()) {
-      return {{{}, 0, n / 2}, {{}, n / 2, n}};
-    }
+  if (n < std::max<std::size_t>(ketSzalHatar, 2) || (!szoveg && !sorok.kesz())) {
+    return {{szoveg, 0, n}};
   }
-  return {{szoveg, 0, n}};
+  const std::size_t db = std::min(kReszek, n);
+  std::vector<elsoResz> reszek;
+  std::size_t eleje = 0;
+  for (std::size_t k = 1; k <= db; ++k) {
+    if (!szoveg) {
+      reszek.push_back({{}, eleje, n * k / db});
+      eleje = reszek.back().vege;
+      continue;
+    }
+    const std::size_t vege =
+        k == db ? szoveg->size()
+                : std::min(szoveg->find('\n', szoveg->size() * k / db), szoveg->size());
+    if (vege < eleje) continue;
+    reszek.push_back({szoveg->substr(eleje, vege - eleje), 0, 0});
+    eleje = vege + 1;
+    if (eleje >= szoveg->size()) break;
+  }
+  for (elsoResz& r : reszek) r.hanyad = reszek.size();
+  return reszek;
 }
 
 // The last factor's rows that pass its parts with the rows chosen before it.
@@ -712,17 +725,23 @@ void osszekapcsolas::melyebb(allapot& a, F& talalat) const {
 std::size_t osszekapcsolas::ketSzalHatar = std::size_t{1} << 16;
 std::size_t osszekapcsolas::kodHatar = 32;
 
-// Each run of the first factor's rows is searched on a thread of its own,
-// keeping its share of what may be kept; the rows found are kept only where
-// every run could keep them.
+// The runs of the first factor's rows are searched on two threads, each
+// taking the next run left as it is done with one, so that both are done
+// at about the same time although the other work of the program may take
+// a processor from either. Each run keeps its share of what may be kept;
+// the rows found are kept only where every run could keep them.
 osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
   const std::vector<elsoResz> reszek = elsoReszek();
   std::vector<talalatok> t(reszek.size());
-  if (reszek.size() == 2) {
-    ketSzalon([&] { t[0] = szamolResz(reszek[0], legfeljebb / 2); },
-              [&] { t[1] = szamolResz(reszek[1], legfeljebb / 2); });
+  std::atomic<std::size_t> kovetkezo{0};
+  const auto keres = [&] {
+    for (std::size_t i; (i = kovetkezo.fetch_add(1)) < reszek.size();)
+      t[i] = szamolResz(reszek[i], legfeljebb / reszek.size());
+  };
+  if (reszek.size() > 1) {
+    ketSzalon(keres, keres);
   } else {
-    t[0] = szamolResz(reszek[0], legfeljebb);
+    keres();
   }
   const bool mindTartva =
       std::all_of(t.begin(), t.end(), [](const talalatok& r) { return r.fj.has_value(); });
@@ -802,7 +821,7 @@ void osszekapcsolas::feljegyez(feljegyzes& f, const allapot& a) const {
   // Few: at most one for every kElsoArany rows of the first factor, so that
   // they take a fraction of what that factor's text does.
   constexpr std::size_t kElsoArany = 8;
-  if (szorzat(f.sorok, kElsoArany) <= szintek_[0].sorok->size()) {
+  if (szorzat(f.sorok, kElsoArany * f.resz.hanyad) <= szintek_[0].sorok->size()) {
     f.elsoSorai.push_back(a.elso);
   } else {
     f.elsoSorai = adatsorTar();

@@ -198,12 +198,16 @@ class osszekapcsolas {
   bool kulonSzovegekbol() const;
 
   // A run of the first factor's rows: the lines of a text, its rows kept
-  // from `eleje` to `vege` by number, or else all of them.
+  // from `eleje` to `vege` by number, or else all of them; about one in
+  // `hanyad` of its rows.
   struct elsoResz {
     std::optional<std::string_view> szoveg;
     std::size_t eleje;
     std::size_t vege;
+    std::size_t hanyad = 1;
   };
+  // Runs enough that two threads, taking one at a time, end about together.
+  static constexpr std::size_t kReszek = 16;
   std::vector<elsoResz> elsoReszek() const;
   template <class F>
   void reszBejar(const elsoResz& r, F f) const;
