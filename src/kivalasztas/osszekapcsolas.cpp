@@ -728,15 +728,16 @@ std::size_t osszekapcsolas::kodHatar = 32;
 // The runs of the first factor's rows are searched on two threads, each
 // taking the next run left as it is done with one, so that both are done
 // at about the same time although the other work of the program may take
-// a processor from either. Each run keeps its share of what may be kept;
-// the rows found are kept only where every run could keep them.
+// a processor from either. The runs keep, together, what may be kept; the
+// rows found are kept only where every run could keep them.
 osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
   const std::vector<elsoResz> reszek = elsoReszek();
   std::vector<talalatok> t(reszek.size());
   std::atomic<std::size_t> kovetkezo{0};
+  tartas k{{0}, legfeljebb};
   const auto keres = [&] {
     for (std::size_t i; (i = kovetkezo.fetch_add(1)) < reszek.size();)
-      t[i] = szamolResz(reszek[i], legfeljebb / reszek.size());
+      t[i] = szamolResz(reszek[i], k);
   };
   if (reszek.size() > 1) {
     ketSzalon(keres, keres);
@@ -755,10 +756,10 @@ osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
   return d;
 }
 
-osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r,
-                                                     std::size_t legfeljebb) const {
+osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r, tartas& k) const {
   talalatok t{};
   if (mindKulcsos_) t.fj.emplace().resz = r;
+  std::size_t jelzett = 0;  // what this run said it keeps
   keres(
       [&](const allapot& a) {
         ++t.d.sorok;
@@ -767,10 +768,16 @@ osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r,
           t.d.darabok += (*szintek_[j].sorok)[a.sor[j]].size();
         }
         if (!t.fj) return;
-        const bool ujBlokk = t.fj->sorok % feljegyzes::kBlokk == 0;
-        if (ujBlokk && osszeg(megtartva(*t.fj), blokkMeret(szintek_.size() - 1)) > legfeljebb) {
-          t.fj.reset();
-          return;
+        if (t.fj->sorok % feljegyzes::kBlokk == 0) {
+          // Told in differences, which wrap around: what a run keeps can
+          // shrink, as its first factor's rows are let go.
+          const std::size_t most = osszeg(megtartva(*t.fj), blokkMeret(szintek_.size() - 1));
+          const std::size_t osszes = k.bajt.fetch_add(most - jelzett) + (most - jelzett);
+          jelzett = most;
+          if (most > k.legfeljebb || osszes > k.legfeljebb) {
+            t.fj.reset();
+            return;
+          }
         }
         feljegyez(*t.fj, a);
       },

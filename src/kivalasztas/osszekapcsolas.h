@@ -23,6 +23,7 @@
 // relation's rows are walked whole and every part is tested on each.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -246,7 +247,12 @@ class osszekapcsolas {
     darabszam d;
     std::optional<feljegyzes> fj;
   };
-  talalatok szamolResz(const elsoResz& r, std::size_t legfeljebb) const;
+  // What the runs of a search keep together, in bytes, and the most they may.
+  struct tartas {
+    std::atomic<std::size_t> bajt;
+    std::size_t legfeljebb;
+  };
+  talalatok szamolResz(const elsoResz& r, tartas& k) const;
   static std::size_t blokkMeret(std::size_t szelesseg);
   std::size_t megtartva(const feljegyzes& f) const;
   template <class S>
