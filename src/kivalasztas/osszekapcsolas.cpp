@@ -619,15 +619,26 @@ void osszekapcsolas::reszBejar(const elsoResz& r, F f) const {
   }
 }
 
-// The first factor's rows in up to kReszek runs where it is large and its
-// rows can be cut: the lines of its text, cut at the first line feed past
-// each share of its bytes, or its rows kept, by number. Otherwise all of
-// them.
+// The rows a search tries: each of the first factor's, with every row of
+// each later factor walked row by row (one found by lookup tries a few).
+std::size_t osszekapcsolas::probak() const {
+  std::size_t db = szintek_[0].sorok->size();
+  for (std::size_t j = 1; j < szintek_.size(); ++j) {
+    if (!szintek_[j].kulcsOszlop)
+      db = szorzat(db, std::max<std::size_t>(szintek_[j].sorok->size(), 1));
+  }
+  return db;
+}
+
+// The first factor's rows in up to kReszek runs where the search tries
+// many rows and they can be cut: the lines of its text, cut at the first
+// line feed past each share of its bytes, or its rows kept, by number.
+// Otherwise all of them.
 std::vector<osszekapcsolas::elsoResz> osszekapcsolas::elsoReszek() const {
   const adatsorTar& sorok = *szintek_[0].sorok;
   const std::size_t n = sorok.size();
   const std::optional<std::string_view>& szoveg = sorok.szovegbol();
-  if (n < std::max<std::size_t>(ketSzalHatar, 2) || (!szoveg && !sorok.kesz())) {
+  if (n < 2 || probak() < ketSzalHatar || (!szoveg && !sorok.kesz())) {
     return {{szoveg, 0, n}};
   }
   const std::size_t db = std::min(kReszek, n);

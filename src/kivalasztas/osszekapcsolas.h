@@ -58,10 +58,11 @@ class osszekapcsolas {
   // as long as they take at most `legfeljebb` bytes: a second search would
   // cost as much as the first. REQUIRES: epit() was called.
   darabszam szamol(std::size_t legfeljebb);
-  // szamol searches a first factor of at least this many rows on two
-  // threads, each over half its rows, where its rows can be cut in two: the
-  // lines of a text, or rows kept. epit builds two or more later factors of
-  // as many rows together on two threads. Tests set it low.
+  // szamol searches on two threads where it tries at least this many rows
+  // (the first factor's, each with every row of the later factors walked
+  // row by row) and the first factor's rows can be cut: the lines of a
+  // text, or rows kept. epit builds two or more later factors of as many
+  // rows together on two threads. Tests set it low.
   static std::size_t ketSzalHatar;
   // A column of a factor walked row by row is coded (see kodolt) where the
   // factors before it make at least this many combinations. Tests set it low.
@@ -207,6 +208,7 @@ class osszekapcsolas {
     std::size_t vege;
     std::size_t hanyad = 1;
   };
+  std::size_t probak() const;
   // Runs enough that two threads, taking one at a time, end about together.
   static constexpr std::size_t kReszek = 16;
   std::vector<elsoResz> elsoReszek() const;
