@@ -621,7 +621,7 @@ void osszekapcsolas::reszBejar(const elsoResz& r, F f) const {
 
 // The rows a search tries: each of the first factor's, with every row of
 // each later factor walked row by row (one found by lookup tries a few).
-std::size_t osszekapcsolas::probak() const {
+std::size_t osszekapcsolas::probaSzam() const {
   std::size_t db = szintek_[0].sorok->size();
   for (std::size_t j = 1; j < szintek_.size(); ++j) {
     if (!szintek_[j].kulcsOszlop)
@@ -638,7 +638,7 @@ std::vector<osszekapcsolas::elsoResz> osszekapcsolas::elsoReszek() const {
   const adatsorTar& sorok = *szintek_[0].sorok;
   const std::size_t n = sorok.size();
   const std::optional<std::string_view>& szoveg = sorok.szovegbol();
-  if (n < 2 || probak() < ketSzalHatar || (!szoveg && !sorok.kesz())) {
+  if (n < 2 || probaSzam() < ketSzalHatar || (!szoveg && !sorok.kesz())) {
     return {{szoveg, 0, n}};
   }
   const std::size_t db = std::min(kReszek, n);

@@ -208,7 +208,7 @@ class osszekapcsolas {
     std::size_t vege;
     std::size_t hanyad = 1;
   };
-  std::size_t probak() const;
+  std::size_t probaSzam() const;
   // Runs enough that two threads, taking one at a time, end about together.
   static constexpr std::size_t kReszek = 16;
   std::vector<elsoResz> elsoReszek() const;
