@@ -639,14 +639,14 @@ std::vector<osszekapcsolas::elsoResz> osszekapcsolas::elsoReszek() const {
   const std::size_t n = sorok.size();
   const std::optional<std::string_view>& szoveg = sorok.szovegbol();
   if (n < 2 || probaSzam() < ketSzalHatar || (!szoveg && !sorok.kesz())) {
-    return {{szoveg, 0, n}};
+    return {{szoveg, 0, n, 1}};
   }
   const std::size_t db = std::min(kReszek, n);
   std::vector<elsoResz> reszek;
   std::size_t eleje = 0;
   for (std::size_t k = 1; k <= db; ++k) {
     if (!szoveg) {
-      reszek.push_back({{}, eleje, n * k / db});
+      reszek.push_back({{}, eleje, n * k / db, db});
       eleje = reszek.back().vege;
       continue;
     }
@@ -654,10 +654,11 @@ std::vector<osszekapcsolas::elsoResz> osszekapcsolas::elsoReszek() const {
         k == db ? szoveg->size()
                 : std::min(szoveg->find('\n', szoveg->size() * k / db), szoveg->size());
     if (vege < eleje) continue;
-    reszek.push_back({szoveg->substr(eleje, vege - eleje), 0, 0});
+    reszek.push_back({szoveg->substr(eleje, vege - eleje), 0, 0, db});
     eleje = vege + 1;
     if (eleje >= szoveg->size()) break;
   }
+  // Long lines of a text make fewer runs than asked for.
   for (elsoResz& r : reszek) r.hanyad = reszek.size();
   return reszek;
 }
@@ -874,7 +875,7 @@ void osszekapcsolas::bejar(const sorForras::sorFogado& f) const {
         }
         f(osszerak(a.darabok, a.elso, [&a](std::size_t j) { return a.sor[j]; }));
       },
-      elsoResz{elsok.szovegbol(), 0, elsok.size()});
+      elsoResz{elsok.szovegbol(), 0, elsok.size(), 1});
 }
 
 // The first factor's rows are walked again; the others' rows found are read

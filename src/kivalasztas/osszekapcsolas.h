@@ -206,7 +206,7 @@ class osszekapcsolas {
     std::optional<std::string_view> szoveg;
     std::size_t eleje;
     std::size_t vege;
-    std::size_t hanyad = 1;
+    std::size_t hanyad;
   };
   std::size_t probaSzam() const;
   // Runs enough that two threads, taking one at a time, end about together.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -16,8 +16,7 @@ struct iro {
 
   void ir(char c) { *hova++ = c; }
   void ir(std::string_view szoveg, const char*) {
-    std::memcpy(hova, szoveg.data(), szoveg.size());
-    hova += szoveg.size();
+    hova = std::copy(szoveg.begin(), szoveg.end(), hova);
   }
 };
 
