@@ -59,12 +59,6 @@ class adatsorSzamlalo {
     return static_cast<std::uint32_t>(szoveg_ ? sor.front().data() - szoveg_->data() : i);
   }
 
-  // Where the text of the row counted in `r` starts.
-  const void* sorEleje(const rekesz& r) const {
-    if (szoveg_) return szoveg_->data() + r.sor;
-    return sorok_[r.sor].empty() ? nullptr : sorok_[r.sor].front().data();
-  }
-
   // True when `sor` has the values of the row counted in `r`; a line is cut
   // as the reader cuts it.
   bool ugyanaz(const rekesz& r, adatsor sor) const {
@@ -135,10 +129,13 @@ class adatsorSzamlalo {
         hasitasok[k % kElore] = h;
         elore(&rekeszek_[h & maszk_]);
       }
+      // A line of szoveg_ is found with no row in between: its text is
+      // asked for at the row's step.
       const rekesz* r = parjaHatrebb(k, kElore - kSor);
+      if (r != nullptr && szoveg_) elore(szoveg_->data() + r->sor);
       if (r != nullptr && !szoveg_) elore(sorok_[r->sor].data());
       r = parjaHatrebb(k, kElore - kSzoveg);
-      if (r != nullptr && sorEleje(*r) != nullptr) elore(sorEleje(*r));
+      if (r != nullptr && !szoveg_ && !sorok_[r->sor].empty()) elore(sorok_[r->sor].front().data());
     };
     for (std::size_t k = 0; k < kElore; ++k) elokeszit(k);
     for (std::size_t k = 0; k < n; ++k) {

@@ -141,14 +141,24 @@ std::size_t kulonbsegMeret(const tabla& a, const tabla& b) {
 
 namespace {
 
-// The rows of `alap` that `marad` marks, `darabok` pieces in all, made by
-// walking `alap` again whenever they are walked, not held: a difference of
-// millions of rows costs a bit for each, not its rows' pieces. The walk is
-// cheap, as the counting leaves `alap` the lines of a text or rows held.
-adatsorTar megjeloltSorok(const adatsorTar& alap, std::vector<bool> marad, std::size_t darabok) {
-  const auto sorok = static_cast<std::size_t>(std::count(marad.begin(), marad.end(), true));
+// The rows of `alap` whose copy `b`'s counter took away, walking from the
+// last when `hatulrol`, or those it did not, as `elvettek` says: made by
+// walking `alap` again whenever they are walked, not held, so a difference
+// of millions of rows costs a bit for each, not its rows' pieces. The walk
+// is cheap, as the counting leaves `alap` the lines of a text or rows held.
+adatsorTar elvevesSzerint(const adatsorTar& alap, const adatsorTar& b, bool hatulrol,
+                          bool elvettek) {
+  adatsorSzamlalo szamlalo(b);
+  auto jelek = std::make_shared<std::vector<bool>>(alap.size());
+  std::size_t sorok = 0;
+  std::size_t darabok = 0;
+  szamlalo.elveszMind(alap, hatulrol, [&](std::size_t i, adatsor sor, bool elvett) {
+    if (elvett != elvettek) return;
+    (*jelek)[i] = true;
+    ++sorok;
+    darabok += sor.size();
+  });
   auto ujra = std::make_shared<const adatsorTar>(alap.fuggetlen());
-  auto jelek = std::make_shared<const std::vector<bool>>(std::move(marad));
   return adatsorTar(sorForras(
       [ujra, jelek](const sorForras::sorFogado& f) {
         std::size_t i = 0;
@@ -163,14 +173,7 @@ adatsorTar megjeloltSorok(const adatsorTar& alap, std::vector<bool> marad, std::
 
 // Walking a in order, a row goes while copies of it are left to take away.
 adatsorTar kulonbsegSorok(const tabla& a, const tabla& b) {
-  adatsorSzamlalo kivonando(b.adatsorok);
-  std::vector<bool> marad(a.adatsorok.size());
-  std::size_t darabok = 0;
-  kivonando.elveszMind(a.adatsorok, false, [&](std::size_t i, adatsor sor, bool elvett) {
-    marad[i] = !elvett;
-    if (!elvett) darabok += sor.size();
-  });
-  return megjeloltSorok(a.adatsorok, std::move(marad), darabok);
+  return elvevesSzerint(a.adatsorok, b.adatsorok, false, false);
 }
 
 // minus(r1, minus(r1, r2)) keeps the last min(m1, m2) copies of every row,
@@ -179,14 +182,7 @@ adatsorTar kulonbsegSorok(const tabla& a, const tabla& b) {
 // from the end and keeping a copy while r2 has one to match finds the same
 // rows in a single difference-like pass.
 adatsorTar metszetSorok(const tabla& r1, const tabla& r2) {
-  adatsorSzamlalo parok(r2.adatsorok);
-  std::vector<bool> marad(r1.adatsorok.size());
-  std::size_t darabok = 0;
-  parok.elveszMind(r1.adatsorok, true, [&](std::size_t i, adatsor sor, bool elvett) {
-    marad[i] = elvett;
-    if (elvett) darabok += sor.size();
-  });
-  return megjeloltSorok(r1.adatsorok, std::move(marad), darabok);
+  return elvevesSzerint(r1.adatsorok, r2.adatsorok, true, true);
 }
 
 void adatsorOssze(std::vector<std::string_view>& bal, adatsor jobb) {

@@ -45,9 +45,10 @@ std::string futtat(const std::string& fajl) {
 // A select over a product of two or three factors, nested either way, gives
 // what the operators' definitions give over the product built whole: rows,
 // copies, order and name, or the error at the first row too short. Every
-// other round the first factor is searched in two halves, as a large one is,
-// and in every other pair of rounds the factors walked row by row are
-// coded, as those after large ones are.
+// other pair of rounds the search runs on two threads over runs of the first
+// factor, and three factors are built on two, as large ones are; in every
+// other four the factors walked row by row are coded, as those after large
+// ones are.
 TEST(Osszekapcsolas, SameAsTheOperatorsDefinitionsOverProducts) {
   feltetelProba proba(2027);
   const std::size_t hatar = osszekapcsolas::ketSzalHatar;
