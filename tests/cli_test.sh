@@ -204,6 +204,12 @@ fi
 printf 'keep me\n' >"$work/old.txt"
 printf 'Q\n\nR(a int)\n1\n' >"$work/unknown.txt"
 "$relalg" "$work/unknown.txt" "$work/old.txt" 2>/dev/null && fail "an unknown relation did not fail"
+# A large report's cached pages are let go while the input is read: its
+# bytes stay as they are.
+seq 1 300000 >"$work/large.txt"
+cp "$work/large.txt" "$work/large.want"
+"$relalg" "$work/unknown.txt" "$work/large.txt" 2>/dev/null && fail "an unknown relation did not fail"
+cmp -s "$work/large.want" "$work/large.txt" || fail "a failed run changed a large report"
 {
   printf 'select(product(product(R,S),T),AND(LT(b,a),LT(a,c)))\n\nR(a int)\n'
   seq 1 2000

@@ -68,6 +68,8 @@ int futtat(const kapcsolok& k) {
   const std::string& bemenetUtvonal = k.utvonalak[0];
   // The input and what the query builds may each take the budget.
   const keret memoria = legszukebbKeret(rendszerHatarok());
+  const bool jelentesbe = !k.parancssor && !ugyanazAFajl(bemenetUtvonal, k.utvonalak[1]);
+  const regiJelentes regi(jelentesbe ? k.utvonalak[1] : std::string());
   fileStringbe olvaso(bemenetUtvonal);
   if (std::string hiba; !fajlOlvas(olvaso, bemenetUtvonal, memoria, hiba, !k.parancssor)) {
     std::cerr << hiba << std::flush;

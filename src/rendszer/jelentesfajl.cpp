@@ -60,6 +60,27 @@ keret kiirasKerete(const std::string& utvonal) {
   return lemezKeret(cel.parent_path().empty() ? fs::path(".") : cel.parent_path());
 }
 
+// A smaller report's pages are let go sooner than a thread is made.
+constexpr std::uintmax_t kElengedniErdemes = std::uintmax_t{1} << 20;
+
+regiJelentes::regiJelentes(const std::string& utvonal) {
+  if (utvonal.empty() || leiroUtvonal(utvonal)) return;
+  std::error_code hiba;
+  const fs::path cel = celUtvonal(utvonalbol(utvonal), hiba);
+  if (hiba || eszkoz(cel) || !fs::is_regular_file(cel, hiba)) return;
+  const std::uintmax_t meret = fs::file_size(cel, hiba);
+  if (hiba || meret < kElengedniErdemes) return;
+  try {
+    szal_ = std::thread([cel] { gyorsitotarbolKi(cel); });
+  } catch (const std::system_error&) {
+    // Let go at the end, as the new report takes its place.
+  }
+}
+
+regiJelentes::~regiJelentes() {
+  if (szal_.joinable()) szal_.join();
+}
+
 // A regular file (or a new one) is written beside itself under another name
 // and renamed into place once every byte is out, so a failure never leaves
 // a half-written report. Devices, pipes and folders that take no new file

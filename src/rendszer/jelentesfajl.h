@@ -24,6 +24,21 @@
 // the file it replaces or creates; no limit for a device or a pipe.
 keret kiirasKerete(const std::string& utvonal);
 
+// The report a run will replace, if any. Putting the new report in its
+// place lets the system drop the old one's pages from its cache, which for
+// a large report takes a while, at the very end of the run: a thread of its
+// own lets go of them from the start, while the input is read.
+class regiJelentes {
+ public:
+  explicit regiJelentes(const std::string& utvonal);
+  ~regiJelentes();
+  regiJelentes(const regiJelentes&) = delete;
+  regiJelentes& operator=(const regiJelentes&) = delete;
+
+ private:
+  std::thread szal_;
+};
+
 // Writes the report to `utvonal`. Where that is a new file, the query and
 // the input relations go into it as soon as the writer is made, on a thread
 // of their own, while the query is evaluated; the result follows, made on

@@ -36,5 +36,10 @@ bool leiroLemezre(int leiro);
 
 bool leiroZar(int leiro);
 
+// Lets the system drop the pages of the regular file at `utvonal` from its
+// cache; the file's bytes stay as they are. Only a hint: where it cannot,
+// nothing happens.
+void gyorsitotarbolKi(const std::filesystem::path& utvonal);
+
 // A terminal, or on Windows a console.
 bool leiroTerminal(int leiro);

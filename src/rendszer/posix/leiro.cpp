@@ -27,3 +27,12 @@ bool leiroLemezre(int leiro) { return ::fdatasync(leiro) == 0; }
 bool leiroZar(int leiro) { return ::close(leiro) == 0; }
 
 bool leiroTerminal(int leiro) { return ::isatty(leiro) == 1; }
+
+// Opened without waiting: should the file have become a pipe meanwhile,
+// opening it must not wait for a writer.
+void gyorsitotarbolKi(const std::filesystem::path& utvonal) {
+  const int leiro = ::open(utvonal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (leiro < 0) return;
+  ::posix_fadvise(leiro, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(leiro);
+}

@@ -43,3 +43,5 @@ bool leiroLemezre(int leiro) { return ::_commit(leiro) == 0; }
 bool leiroZar(int leiro) { return ::_close(leiro) == 0; }
 
 bool leiroTerminal(int leiro) { return ::_isatty(leiro) != 0; }
+
+void gyorsitotarbolKi(const std::filesystem::path&) {}
