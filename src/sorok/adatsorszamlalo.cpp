@@ -7,6 +7,8 @@
 #include "alap/hasitas.h"
 #include "sorok/keret.h"
 
+std::size_t adatsorSzamlalo::ketSzalHatar = std::size_t{1} << 16;
+
 std::uint64_t adatsorSzamlalo::hasitas(adatsor sor) {
   std::uint64_t h = 0;
   ertekenkent(sor, [&h](std::string_view nyers) {
@@ -38,7 +40,7 @@ adatsorSzamlalo::adatsorSzamlalo(const adatsorTar& sorok)
   nagyKitolt(rekeszek_, maszk_ + 1);
   // Rows counted are found again by number, unless by their lines.
   if (!szoveg_) sorok.tart();
-  sorbanHasitva(sorok, false, [this](std::size_t i, adatsor sor, std::uint64_t h) {
+  sorbanHasitva(sorok, false, fele::mind, [this](std::size_t i, adatsor sor, std::uint64_t h) {
     rekesz& r = keres(sor, h);
     if (r.sor == kUres) r = {ujjlenyomat(h), sorJele(i, sor), 0};
     ++r.darab;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "alap/ketszalon.h"
 #include "alap/memoria.h"
 #include "sorok/adatsor.h"
 #include "sorok/tabla.h"
@@ -24,18 +25,33 @@ class adatsorSzamlalo {
   static std::size_t meret(std::size_t sorok);
 
   // For every row i of `sorok` in turn, from the last when `hatulrol`, takes
-  // away one copy of it and calls kivesz(i, sor, elvett): elvett is false
-  // when no copy was left. Lines of a text not cut yet are walked from the
-  // first as they come, and not held.
+  // away one copy of it and calls kivesz(fel, i, sor, elvett): elvett is
+  // false when no copy was left. Lines of a text not cut yet are walked from
+  // the first as they come, and not held. Where the rows are many and may
+  // be read from two threads at once, each walks them all and takes those
+  // of one half of the hashes: every copy of a row is then taken by the same
+  // thread, in turn. kivesz is then called from both threads at once, `fel`
+  // 0 on this one and 1 on the other; else always with 0.
   template <class F>
   void elveszMind(const adatsorTar& sorok, bool hatulrol, F kivesz) {
-    sorbanHasitva(sorok, hatulrol, [this, &kivesz](std::size_t i, adatsor sor, std::uint64_t h) {
-      rekesz& r = keres(sor, h);
-      const bool elvett = r.darab != 0;
-      if (elvett) --r.darab;
-      kivesz(i, sor, elvett);
-    });
+    const auto elvesz = [this, &kivesz](std::size_t fel) {
+      return [this, &kivesz, fel](std::size_t i, adatsor sor, std::uint64_t h) {
+        rekesz& r = keres(sor, h);
+        const bool elvett = r.darab != 0;
+        if (elvett) --r.darab;
+        kivesz(fel, i, sor, elvett);
+      };
+    };
+    if (sorok.size() < ketSzalHatar || !(sorok.kesz() || (!hatulrol && sorok.szovegbol()))) {
+      sorbanHasitva(sorok, hatulrol, fele::mind, elvesz(0));
+      return;
+    }
+    ketSzalon([&] { sorbanHasitva(sorok, hatulrol, fele::also, elvesz(0)); },
+              [&] { sorbanHasitva(sorok, hatulrol, fele::felso, elvesz(1)); });
   }
+
+  // The fewest rows that elveszMind takes on two threads. Tests set it lower.
+  static std::size_t ketSzalHatar;
 
  private:
   static constexpr std::uint32_t kUres = static_cast<std::uint32_t>(-1);
@@ -77,19 +93,27 @@ class adatsorSzamlalo {
 
   static std::uint32_t ujjlenyomat(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
 
-  // Hands every row of `sorok` with its number and its hash to `f`, from
-  // the last when `hatulrol`. Each probe misses the cache at its slot, at
+  // The rows a walk takes, by their hash: all, or those of one half of
+  // the hashes. Two threads that take a half each only read the slots of
+  // the other's rows (see elveszMind), and change only their own.
+  enum class fele { mind, also, felso };
+  static bool felebe(fele f, std::uint64_t h) {
+    return f == fele::mind || ((h >> 63) != 0) == (f == fele::felso);
+  }
+
+  // Hands every row of `sorok` that `f` takes with its number and its hash
+  // to `f`, from the last when `hatulrol`. Each probe misses the cache at its slot, at
   // the row counted there (where rows are held by number) and at that
   // row's text, so these are asked for
   // early, each a few steps ahead of the next, and the misses of several
   // rows overlap.
   template <class F>
-  void sorbanHasitva(const adatsorTar& sorok, bool hatulrol, F f) const {
+  void sorbanHasitva(const adatsorTar& sorok, bool hatulrol, fele fel, F f) const {
     const std::size_t n = sorok.size();
     if (hatulrol || !sorok.szovegbol() || sorok.kesz()) {
       lepesenkent(
           n, [&](std::size_t k) { return sorok[hatulrol ? n - 1 - k : k]; },
-          [&](std::size_t k) { return hatulrol ? n - 1 - k : k; }, f);
+          [&](std::size_t k) { return hatulrol ? n - 1 - k : k; }, fel, f);
       return;
     }
     // The lines read ahead of the step, kept until it has been taken.
@@ -102,20 +126,21 @@ class adatsorSzamlalo {
       return sorAdatsora(olvasottak[k % olvasottak.size()]);
     };
     lepesenkent(
-        n, sora, [](std::size_t k) { return k; }, f);
+        n, sora, [](std::size_t k) { return k; }, fel, f);
   }
 
   static constexpr std::size_t kElore = 8;  // steps ahead: the slot
   // The walk of sorbanHasitva over n steps: step k's row is sora(k), asked
   // for with k rising (a few steps ahead, then at the step), and its number
-  // sorszam(k).
+  // sorszam(k). Only the rows `fel` takes are looked up and handed on.
   template <class S, class N, class F>
-  void lepesenkent(std::size_t n, S sora, N sorszam, F f) const {
+  void lepesenkent(std::size_t n, S sora, N sorszam, fele fel, F f) const {
     constexpr std::size_t kSor = 5;     // the pieces of the row counted in it
     constexpr std::size_t kSzoveg = 2;  // their text
     std::array<std::uint64_t, kElore> hasitasok{};
     // The row first counted in the slot a hash leads to, when its hash may match.
-    const auto parja = [this](std::uint64_t h) -> const rekesz* {
+    const auto parja = [this, fel](std::uint64_t h) -> const rekesz* {
+      if (!felebe(fel, h)) return nullptr;
       const rekesz& r = rekeszek_[h & maszk_];
       return r.sor != kUres && r.ujjlenyomat == ujjlenyomat(h) ? &r : nullptr;
     };
@@ -127,7 +152,7 @@ class adatsorSzamlalo {
       if (k < n) {
         const std::uint64_t h = hasitas(sora(k));
         hasitasok[k % kElore] = h;
-        elore(&rekeszek_[h & maszk_]);
+        if (felebe(fel, h)) elore(&rekeszek_[h & maszk_]);
       }
       // A line of szoveg_ is found with no row in between: its text is
       // asked for at the row's step.
@@ -141,7 +166,7 @@ class adatsorSzamlalo {
     for (std::size_t k = 0; k < n; ++k) {
       const std::uint64_t h = hasitasok[k % kElore];
       elokeszit(k + kElore);
-      f(sorszam(k), sora(k), h);
+      if (felebe(fel, h)) f(sorszam(k), sora(k), h);
     }
   }
 

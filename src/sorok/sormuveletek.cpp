@@ -1,6 +1,7 @@
 #include "sorok/sormuveletek.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -144,29 +145,41 @@ namespace {
 // The rows of `alap` whose copy `b`'s counter took away, walking from the
 // last when `hatulrol`, or those it did not, as `elvettek` says: made by
 // walking `alap` again whenever they are walked, not held, so a difference
-// of millions of rows costs a bit for each, not its rows' pieces. The walk
+// of millions of rows costs two bits for each, not its rows' pieces. The walk
 // is cheap, as the counting leaves `alap` the lines of a text or rows held.
 adatsorTar elvevesSzerint(const adatsorTar& alap, const adatsorTar& b, bool hatulrol,
                           bool elvettek) {
   adatsorSzamlalo szamlalo(b);
-  auto jelek = std::make_shared<std::vector<bool>>(alap.size());
-  std::size_t sorok = 0;
-  std::size_t darabok = 0;
-  szamlalo.elveszMind(alap, hatulrol, [&](std::size_t i, adatsor sor, bool elvett) {
-    if (elvett != elvettek) return;
-    (*jelek)[i] = true;
-    ++sorok;
-    darabok += sor.size();
-  });
+  // One mark of each row for each thread that takes rows (see elveszMind):
+  // neither writes a word, nor a cache line, of the other's.
+  struct alignas(64) felJelek {
+    std::vector<bool> jelek;
+    std::size_t sorok = 0;
+    std::size_t darabok = 0;
+  };
+  auto felek = std::make_shared<std::array<felJelek, 2>>();
+  for (felJelek& j : *felek) j.jelek.resize(alap.size());
+  szamlalo.elveszMind(alap, hatulrol,
+                      [&felek, elvettek](std::size_t fel, std::size_t i, adatsor sor, bool elvett) {
+                        if (elvett != elvettek) return;
+                        felJelek& j = (*felek)[fel];
+                        j.jelek[i] = true;
+                        ++j.sorok;
+                        j.darabok += sor.size();
+                      });
+  const std::array<felJelek, 2>& jelolt = *felek;
   auto ujra = std::make_shared<const adatsorTar>(alap.fuggetlen());
   return adatsorTar(sorForras(
-      [ujra, jelek](const sorForras::sorFogado& f) {
+      [ujra, felek](const sorForras::sorFogado& f) {
+        const std::vector<bool>& a = (*felek)[0].jelek;
+        const std::vector<bool>& b = (*felek)[1].jelek;
         std::size_t i = 0;
         ujra->bejar([&](adatsor sor) {
-          if ((*jelek)[i++]) f(sor);
+          if (a[i] || b[i]) f(sor);
+          ++i;
         });
       },
-      sorok, darabok));
+      jelolt[0].sorok + jelolt[1].sorok, jelolt[0].darabok + jelolt[1].darabok));
 }
 
 }  // namespace

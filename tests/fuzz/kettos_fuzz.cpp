@@ -3,7 +3,9 @@
 // the same piece of the query. An input whose first byte is even is a whole
 // input file as it is; otherwise the bytes after it steer the generator of
 // well-formed and nearly well-formed inputs. Its second bit says whether a
-// join codes the factors it walks row by row, as it does after large ones.
+// join codes the factors it walks row by row, as it does after large ones;
+// its third, whether a difference's count and a search take two threads
+// from two rows on, as they do for many.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,11 +16,17 @@
 #include "kettos/bemenetgyarto.h"
 #include "kettos/kettos.h"
 #include "kivalasztas/osszekapcsolas.h"
+#include "sorok/adatsorszamlalo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   if (meret == 0) return 0;
   static const std::size_t kodHatar = osszekapcsolas::kodHatar;
   osszekapcsolas::kodHatar = (adat[0] & 2) != 0 ? 1 : kodHatar;
+  static const std::size_t szamlaloHatar = adatsorSzamlalo::ketSzalHatar;
+  static const std::size_t keresesHatar = osszekapcsolas::ketSzalHatar;
+  const bool ketSzal = (adat[0] & 4) != 0;
+  adatsorSzamlalo::ketSzalHatar = ketSzal ? 2 : szamlaloHatar;
+  osszekapcsolas::ketSzalHatar = ketSzal ? 2 : keresesHatar;
   const std::span<const std::uint8_t> bajtok(adat + 1, meret - 1);
   std::string fajl;
   if (adat[0] % 2 == 0) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,9 +52,11 @@ std::string kulcs(adatsor sor) {
 }
 
 // Many rows, so that the prefetch stages run ahead of the rows they serve,
-// and few, so that they run past the end.
+// and few, so that they run past the end; on one thread, and on two, each
+// taking the rows of half the hashes.
 TEST(AdatsorSzamlalo, TakesAwayOneCopyPerRowInEitherOrder) {
   std::mt19937 gen(7);
+  const std::size_t hatar = adatsorSzamlalo::ketSzalHatar;
   for (const std::size_t db : {0, 1, 5, 9, 1000, 20000}) {
     for (const bool hatulrol : {false, true}) {
       // Rows counted and rows taken away each held by number, or the lines
@@ -72,19 +76,43 @@ TEST(AdatsorSzamlalo, TakesAwayOneCopyPerRowInEitherOrder) {
       // From the texts: a walk of `a` by number would hold its rows.
       for (const std::string& s : szamolt) ++maradt[kulcs(sorAdatsora(s))];
 
+      const bool ketSzal = gen() % 2 == 0;
+      if (ketSzal) adatsorSzamlalo::ketSzalHatar = 2;
       adatsorSzamlalo szamlalo(a);
-      std::vector<std::size_t> sorrend;
-      szamlalo.elveszMind(b, hatulrol, [&](std::size_t i, adatsor sor, bool sikerult) {
-        sorrend.push_back(i);
-        const std::string_view vart = elvett[i];
-        ASSERT_EQ(kulcs(sor), kulcs(sorAdatsora(vart)));
-        std::size_t& van = maradt[kulcs(sor)];
+      // Each thread's rows, and whether a copy was left of each.
+      std::vector<std::pair<std::size_t, bool>> felek[2];
+      szamlalo.elveszMind(b, hatulrol,
+                          [&](std::size_t fel, std::size_t i, adatsor sor, bool sikerult) {
+                            felek[fel].emplace_back(i, sikerult);
+                            EXPECT_EQ(kulcs(sor), kulcs(sorAdatsora(elvett[i])));
+                          });
+      adatsorSzamlalo::ketSzalHatar = hatar;
+      // Every row once, each thread's in the walk's order.
+      std::vector<int> hanyszor(b.size());
+      for (const auto& f : felek) {
+        for (std::size_t k = 0; k < f.size(); ++k) {
+          ++hanyszor[f[k].first];
+          if (k > 0) {
+            ASSERT_EQ(f[k].first < f[k - 1].first, hatulrol);
+          }
+        }
+      }
+      ASSERT_EQ(static_cast<std::size_t>(std::count(hanyszor.begin(), hanyszor.end(), 1)),
+                b.size());
+      // Many rows fall on both threads' halves, and on one thread on the first.
+      if (!ketSzal || b.size() > 100) {
+        ASSERT_EQ(felek[1].empty(), !ketSzal);
+      }
+      // All copies of a row are one thread's: in the walk's order, a copy
+      // is left while the rows counted have one.
+      std::vector<std::pair<std::size_t, bool>> mind = felek[0];
+      mind.insert(mind.end(), felek[1].begin(), felek[1].end());
+      std::sort(mind.begin(), mind.end());
+      if (hatulrol) std::reverse(mind.begin(), mind.end());
+      for (const auto& [i, sikerult] : mind) {
+        std::size_t& van = maradt[kulcs(sorAdatsora(elvett[i]))];
         ASSERT_EQ(sikerult, van > 0) << db << " " << i;
         if (van > 0) --van;
-      });
-      ASSERT_EQ(sorrend.size(), b.size());
-      for (std::size_t k = 0; k < sorrend.size(); ++k) {
-        ASSERT_EQ(sorrend[k], hatulrol ? b.size() - 1 - k : k);
       }
     }
   }
