@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 
 #include "alap/ketszalon.h"
 
@@ -68,6 +69,21 @@ void lapokatBehoz(void* p, std::size_t bajt) {
 #endif
 }
 
+#ifdef MADV_POPULATE_WRITE
+constexpr bool kBehozhato = true;
+#else
+constexpr bool kBehozhato = false;
+#endif
+
+// The pages of one stretch, on this thread; false where the system cannot.
+bool reszBehoz([[maybe_unused]] char* p, [[maybe_unused]] std::size_t bajt) {
+#ifdef MADV_POPULATE_WRITE
+  return madvise(p, bajt, MADV_POPULATE_WRITE) == 0;
+#else
+  return false;
+#endif
+}
+
 void felszabadit(void* p, std::size_t bajt) noexcept {
   if (bajt < kHatar) {
     ::operator delete(p);
@@ -85,6 +101,8 @@ namespace {
 void* foglal(std::size_t bajt) { return ::operator new(bajt); }
 std::size_t meret(std::size_t bajt) { return bajt; }
 void lapokatBehoz(void*, std::size_t) {}
+constexpr bool kBehozhato = false;
+bool reszBehoz(char*, std::size_t) { return false; }
 void felszabadit(void* p, std::size_t) noexcept { ::operator delete(p); }
 
 }  // namespace
@@ -116,6 +134,56 @@ void nagyFelszabadit(void* p, std::size_t bajt) noexcept {
 std::size_t nagyMeret(std::size_t bajt) { return meret(bajt); }
 
 void nagyBehoz(void* p, std::size_t bajt) { lapokatBehoz(p, bajt); }
+
+// How far ahead of the filling the pages are brought in.
+constexpr std::size_t kElotte = std::size_t{4} << 20;
+// Where the pages are brought in: whole huge pages, as nagyFoglal aligns
+// large arrays to them.
+constexpr std::size_t kLepes = std::size_t{2} << 20;
+
+elotteBehoz::elotteBehoz(void* p, std::size_t bajt) : eleje_(static_cast<char*>(p)), hossz_(bajt) {
+  if (!kBehozhato || hossz_ < 2 * kElotte) return;
+  try {
+    szal_ = std::thread([this] { fut(); });
+  } catch (const std::system_error&) {
+    // The filling takes the faults itself.
+  }
+}
+
+elotteBehoz::~elotteBehoz() {
+  {
+    const std::lock_guard<std::mutex> zar(zar_);
+    vege_ = true;
+  }
+  jel_.notify_all();
+  if (szal_.joinable()) szal_.join();
+}
+
+void elotteBehoz::tolt(std::size_t bajt) {
+  if (!szal_.joinable()) return;
+  {
+    const std::lock_guard<std::mutex> zar(zar_);
+    toltott_ = bajt;
+  }
+  jel_.notify_all();
+}
+
+void elotteBehoz::fut() {
+  std::size_t behozott = 0;
+  std::unique_lock<std::mutex> zar(zar_);
+  while (!vege_ && behozott < hossz_) {
+    const std::size_t cel = std::min(hossz_, (toltott_ + kElotte) / kLepes * kLepes);
+    if (cel <= behozott) {
+      jel_.wait(zar);
+      continue;
+    }
+    zar.unlock();
+    const bool sikerult = reszBehoz(eleje_ + behozott, cel - behozott);
+    zar.lock();
+    if (!sikerult) return;
+    behozott = cel;
+  }
+}
 
 std::size_t nagyCsucs() { return csucs.load(std::memory_order_relaxed); }
 

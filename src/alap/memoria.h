@@ -8,9 +8,12 @@
 #pragma once
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +40,35 @@ std::size_t nagyMeret(std::size_t bajt);
 // it, and two processors take the faults in half the time. Their bytes are
 // not changed.
 void nagyBehoz(void* p, std::size_t bajt);
+
+// Brings in the pages of an array that is filled from its start, where
+// nagyFoglal gave it huge pages: on a thread of its own, at most a few MiB
+// ahead of the filling (see tolt). The faults of pages touched for the
+// first time (see nagyBehoz) are then taken beside the work that fills the
+// array, and no page is brought in that the filling does not reach.
+// Where the array is small or the system cannot, it does nothing.
+class elotteBehoz {
+ public:
+  elotteBehoz(void* p, std::size_t bajt);
+  // Stops where it is.
+  ~elotteBehoz();
+  elotteBehoz(const elotteBehoz&) = delete;
+  elotteBehoz& operator=(const elotteBehoz&) = delete;
+
+  // The filling has reached `bajt` bytes from the start.
+  void tolt(std::size_t bajt);
+
+ private:
+  void fut();
+
+  char* const eleje_;
+  const std::size_t hossz_;
+  std::mutex zar_;  // over what follows
+  std::condition_variable jel_;
+  std::size_t toltott_ = 0;
+  bool vege_ = false;
+  std::thread szal_;
+};
 
 // The most bytes held through nagyFoglal at once since nagyCsucsKezd, which
 // starts the count again from what is held now: what the budget's

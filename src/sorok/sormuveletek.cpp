@@ -111,6 +111,9 @@ std::optional<std::weak_ordering> kulcsSorrend(const sorKulcs& a, const sorKulcs
 
 namespace {
 
+// Every this many rows a union tells how far it has filled its room.
+constexpr std::size_t kBehozoLepes = std::size_t{1} << 16;
+
 // How many values the rows of union(a, b) hold: a row it leaves out is the
 // same as one it keeps, so the fewest and the most are its operands'.
 std::optional<adatsorTar::ertekTartomany> unionTartomany(const adatsorTar& a, const adatsorTar& b) {
@@ -128,8 +131,14 @@ adatsorTar unionSorok(const tabla& a, const tabla& b) {
   adatsorTar sorok;
   sorok.reserve(a.adatsorok.size() + b.adatsorok.size(),
                 a.adatsorok.darabSzam() + b.adatsorok.darabSzam());
+  elotteBehoz behozo = sorok.darabHelyBehoz();
+  std::size_t lepes = 0;
   unionSorrendben(sorMutato(a.adatsorok), sorMutato(b.adatsorok), intHelyek(a.cimkek),
-                  [&sorok](adatsor sor) { sorok.push_back(sor); });
+                  [&](adatsor sor) {
+                    sorok.push_back(sor);
+                    if (++lepes % kBehozoLepes == 0)
+                      behozo.tolt(sorok.darabSzam() * sizeof(std::string_view));
+                  });
   sorok.ertekTartomanyKozol(unionTartomany(a.adatsorok, b.adatsorok));
   return sorok;
 }

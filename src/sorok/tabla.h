@@ -200,6 +200,11 @@ class adatsorTar {
     t_->darabok.reserve(darabok);
     if (!t_->vegek.empty()) t_->vegek.reserve(sorok);
   }
+  // The room reserved for pieces, for a filling that brings its pages in
+  // ahead of it (see elotteBehoz).
+  elotteBehoz darabHelyBehoz() const {
+    return elotteBehoz(t_->darabok.data(), t_->darabok.capacity() * sizeof(std::string_view));
+  }
   // REQUIRES: `sor` is not a row of this store.
   void push_back(adatsor sor) {
     t_->darabok.insert(t_->darabok.end(), sor.begin(), sor.end());

@@ -69,6 +69,28 @@ TEST(NagyTomb, PagesBroughtInKeepTheirBytes) {
   }
 }
 
+// The same, brought in ahead of a filling on a thread of its own: below the
+// size that takes a thread, above it, and stopped before the filling ends.
+TEST(NagyTomb, PagesBroughtInAheadKeepTheirBytes) {
+  for (const std::size_t meret : {std::size_t{1000}, (std::size_t{40} << 20) + 3}) {
+    for (const bool korabbanLeall : {false, true}) {
+      nagyTomb<std::uint32_t> tomb;
+      tomb.reserve(meret);
+      {
+        elotteBehoz behozo(tomb.data(), tomb.capacity() * sizeof(std::uint32_t));
+        const std::size_t meddig = korabbanLeall ? meret / 2 : meret;
+        for (std::size_t i = 0; i < meddig; ++i) {
+          tomb.push_back(static_cast<std::uint32_t>(i));
+          if (i % 65536 == 0) behozo.tolt(tomb.size() * sizeof(std::uint32_t));
+        }
+      }
+      for (std::size_t i = tomb.size(); i < meret; ++i)
+        tomb.push_back(static_cast<std::uint32_t>(i));
+      for (std::size_t i = 0; i < meret; ++i) ASSERT_EQ(tomb[i], i) << meret;
+    }
+  }
+}
+
 TEST(NagyTomb, AnImpossibleSizeIsAnAllocationFailure) {
   nagyFoglalo<std::uint64_t> foglalo;
   EXPECT_THROW(static_cast<void>(foglalo.allocate(std::size_t{1} << 62)), std::bad_alloc);
