@@ -370,17 +370,14 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz, darabEmlek* emlek)
       const auto darabKiir = [emlek, &iro](std::string_view darab, char vegul) {
         emlek->ir(darab, vegul, iro);
       };
-      std::size_t eleje = 0;
-      for (const std::size_t vege : k.vegek) {
-        const adatsor sor(k.darabok.data() + eleje, vege - eleje);
+      k.bejar([&](adatsor sor) {
         // A row of several pieces is a product's, whose pieces recur.
         if (sor.size() > 1) {
           sorKiir(sor, iro, darabKiir);
         } else {
           sorKiir(sor, iro);
         }
-        eleje = vege;
-      }
+      });
     });
     return true;
   }
@@ -440,9 +437,7 @@ void darabosJelentes::keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex
   if (emlek) emlekek_.push_back(std::move(emlek));
   if (d.kotet) {
     darabok_[i].kotet.reset();
-    d.kotet->darabok.clear();
-    d.kotet->vegek.clear();
-    d.kotet->legfeljebb = 0;
+    d.kotet->urit();
     kotetTartalek_.push_back(std::move(d.kotet));
   }
   if (!kesz) return;
@@ -508,11 +503,16 @@ void darabosJelentes::hozzaad(darab d) {
   dolgozik([this] { return darabok_.size() - kiirt_ <= kVaro; }, zar);
 }
 
+// A batch is filled on one thread and read on another, whose processor then
+// holds its memory in its cache. Filled again at once, each line of it would
+// have to be taken back from that processor, which cost a product's report
+// a third of its time: a batch is used again only after a few others.
 std::shared_ptr<darabosJelentes::sorKotet> darabosJelentes::ujKotet() {
+  constexpr std::size_t kKorben = 4;
   const std::lock_guard<std::mutex> zar(zar_);
-  if (kotetTartalek_.empty()) return std::make_shared<sorKotet>();
-  std::shared_ptr<sorKotet> k = std::move(kotetTartalek_.back());
-  kotetTartalek_.pop_back();
+  if (kotetTartalek_.size() < kKorben) return std::make_shared<sorKotet>();
+  std::shared_ptr<sorKotet> k = std::move(kotetTartalek_.front());
+  kotetTartalek_.pop_front();
   return k;
 }
 
@@ -544,14 +544,11 @@ bool darabosJelentes::kotetekben(const tabla& eredmeny) {
   };
   try {
     eredmeny.adatsorok.bejar([&](adatsor sor) {
-      if (!kotet->futamotFolytat(sor)) {
-        kotet->darabok.insert(kotet->darabok.end(), sor.begin(), sor.end());
-        kotet->vegek.push_back(kotet->darabok.size());
-      }
+      if (!kotet->futamotFolytat(sor)) kotet->hozzaad(sor);
       kotet->legfeljebb += sorLegfeljebb(sor);
       if (kotet->legfeljebb >= kKotetMeret) kotetKesz();
     });
-    if (!kotet->vegek.empty()) kotetKesz();
+    if (kotet->sorok != 0) kotetKesz();
   } catch (const megallitva&) {
     return false;
   }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -143,21 +144,52 @@ class darabosJelentes {
   static constexpr std::size_t kNincs = static_cast<std::size_t>(-1);
   // Rows of the result, as the pieces of each. Rows that are lines of the
   // file one after the other, as a select keeps them, are kept as one piece:
-  // the run of those lines (see utanaKovetkezik).
+  // the run of those lines (see utanaKovetkezik). Rows of as many pieces
+  // each, a product's, are kept without where each ends.
   struct sorKotet {
     std::vector<std::string_view> darabok;
-    std::vector<std::size_t> vegek;  // where each row's pieces end
-    std::size_t legfeljebb = 0;      // the most bytes the rows take (see sorLegfeljebb)
+    std::vector<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
+    std::size_t szelesseg = 0;       // the pieces of every row, while all are alike
+    std::size_t sorok = 0;
+    std::size_t legfeljebb = 0;  // the most bytes the rows take (see sorLegfeljebb)
 
+    void hozzaad(adatsor sor) {
+      if (sorok == 0) szelesseg = sor.size();
+      if (vegek.empty() && sor.size() != szelesseg) {
+        for (std::size_t i = 1; i <= sorok; ++i) vegek.push_back(i * szelesseg);
+      }
+      darabok.insert(darabok.end(), sor.begin(), sor.end());
+      if (!vegek.empty()) vegek.push_back(darabok.size());
+      ++sorok;
+    }
     // Adds a row of one piece to the run it continues; false otherwise.
     bool futamotFolytat(adatsor sor) {
-      const std::size_t n = vegek.size();
-      if (sor.size() != 1 || n == 0 || vegek[n - 1] - (n == 1 ? 0 : vegek[n - 2]) != 1 ||
+      if (sor.size() != 1 || sorok == 0 || utolsoHossza() != 1 ||
           !utanaKovetkezik(darabok.back(), sor[0])) {
         return false;
       }
       darabok.back() = atfogo(darabok.back(), sor[0]);
       return true;
+    }
+    template <class F>
+    void bejar(F f) const {
+      for (std::size_t i = 0, eleje = 0; i < sorok; ++i) {
+        const std::size_t vege = vegek.empty() ? eleje + szelesseg : vegek[i];
+        f(adatsor(darabok.data() + eleje, vege - eleje));
+        eleje = vege;
+      }
+    }
+    void urit() {
+      darabok.clear();
+      vegek.clear();
+      szelesseg = sorok = legfeljebb = 0;
+    }
+
+   private:
+    // The pieces of the last row. REQUIRES: a row.
+    std::size_t utolsoHossza() const {
+      if (vegek.empty()) return szelesseg;
+      return vegek.size() == 1 ? vegek[0] : vegek.back() - vegek[vegek.size() - 2];
     }
   };
   struct darab {
@@ -199,14 +231,14 @@ class darabosJelentes {
   std::mutex zar_;  // over what follows
   std::condition_variable valtozott_;
   std::vector<darab> darabok_;
-  bool lezarva_ = false;                                  // no more pieces are to come
-  std::size_t kovetkezo_ = 0;                             // the next piece to take
-  std::size_t kiirt_ = 0;                                 // the next piece to write
-  bool irasban_ = false;                                  // a thread is writing
-  std::vector<char> keszek_;                              // by piece: made
-  std::vector<keszDarab> keszDarabok_;                    // by piece, once made
-  std::vector<nagyTomb<char>> tartalek_;                  // buffers written, for the next pieces
-  std::vector<std::shared_ptr<sorKotet>> kotetTartalek_;  // batches made, for the next ones
+  bool lezarva_ = false;                                 // no more pieces are to come
+  std::size_t kovetkezo_ = 0;                            // the next piece to take
+  std::size_t kiirt_ = 0;                                // the next piece to write
+  bool irasban_ = false;                                 // a thread is writing
+  std::vector<char> keszek_;                             // by piece: made
+  std::vector<keszDarab> keszDarabok_;                   // by piece, once made
+  std::vector<nagyTomb<char>> tartalek_;                 // buffers written, for the next pieces
+  std::deque<std::shared_ptr<sorKotet>> kotetTartalek_;  // batches made, oldest first
   // The pieces' texts that the threads making batches keep, while not in use.
   std::vector<std::unique_ptr<darabEmlek>> emlekek_;
 };

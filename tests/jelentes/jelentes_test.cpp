@@ -48,7 +48,8 @@ std::string darabokban(const beolvasott& b, const tabla& eredmeny, bool szallal)
 // of the file from its lines, a product or a projection from its operands.
 // Once every row is made and kept, the report must be the same, also for a
 // result that keeps an input relation's rows and is written once for both
-// places, in parts of a few MiB, and for a report made in pieces.
+// places, in parts of a few MiB, and for a report made in pieces: of rows
+// of one piece, of a product's two, and of both.
 TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   std::string sok = "N(i int, s str)\n";
   for (int i = 0; i < 300000; ++i)
@@ -56,12 +57,12 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   const std::string tobbi =
       "R(a int, b str)\r\n1,x\r\n'2',-3\r\n0,\r\n,,,\r\n007,'a,b'\r\n-0,'\r\n\r\n"
       "S(a int)\n" +
-      std::string(5000000, '7') + "\n1\n";
+      std::string(5000000, '7') + "\n1\n\nU(p int, q str, r int)\n1,x,1\n0,z,9\n";
   for (const std::string parancs :
        {"N", "S", "rename(R,T(x,y))", "project(R,b)", "R", "product(R,S)",
         "project(product(R,rename(R,T(c,d))),d,a,d)", "project(project(N,s),s)",
         "select(N,LT(s,i))", "select(R,NEQ(a,b))", "project(select(R,OR(NEQ(a,b),LT(a,b))),b)",
-        "minus(N,N)", "union(N,R)"}) {
+        "minus(N,N)", "union(N,R)", "union(product(R,S),U)"}) {
     const beolvasott b(parancs + "\n\n" + sok + "\n" + tobbi);
     for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.kesz()) << t.nev;
     const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
