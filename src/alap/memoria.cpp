@@ -49,39 +49,33 @@ std::size_t meret(std::size_t bajt) {
   return bajt < kHatar || hossz < bajt ? bajt : hossz;
 }
 
-// Below this, a thread costs more than the faults it takes over.
-constexpr std::size_t kKetSzalonHatar = 4 * kHugeLap;
-
-void lapokatBehoz(void* p, std::size_t bajt) {
-#ifdef MADV_POPULATE_WRITE
-  if (bajt < kKetSzalonHatar) return;
-  // Cut at a huge page, so that no page is faulted in from both sides. The
-  // pages are made present as writing would make them, their bytes left
-  // alone, so the filling may write them meanwhile; a system without the
-  // advice faults them in as they are filled instead.
-  char* const eleje = static_cast<char*>(p);
-  const std::size_t fel = kerekit(bajt / 2);
-  ketSzalon([&] { madvise(eleje, fel, MADV_POPULATE_WRITE); },
-            [&] { madvise(eleje + fel, bajt - fel, MADV_POPULATE_WRITE); });
-#else
-  static_cast<void>(p);
-  static_cast<void>(bajt);
-#endif
-}
-
 #ifdef MADV_POPULATE_WRITE
 constexpr bool kBehozhato = true;
 #else
 constexpr bool kBehozhato = false;
 #endif
 
-// The pages of one stretch, on this thread; false where the system cannot.
+// The pages of one stretch, on this thread, made present as writing would
+// make them, their bytes left alone: the filling may write them meanwhile.
+// False where the system cannot; the pages are then faulted in as they are
+// filled.
 bool reszBehoz([[maybe_unused]] char* p, [[maybe_unused]] std::size_t bajt) {
 #ifdef MADV_POPULATE_WRITE
   return madvise(p, bajt, MADV_POPULATE_WRITE) == 0;
 #else
   return false;
 #endif
+}
+
+// Below this, a thread costs more than the faults it takes over.
+constexpr std::size_t kKetSzalonHatar = 4 * kHugeLap;
+
+// Cut at a huge page, so that no page is faulted in from both sides.
+void lapokatBehoz(void* p, std::size_t bajt) {
+  if (!kBehozhato || bajt < kKetSzalonHatar) return;
+  char* const eleje = static_cast<char*>(p);
+  const std::size_t fel = kerekit(bajt / 2);
+  ketSzalon([&] { reszBehoz(eleje, fel); }, [&] { reszBehoz(eleje + fel, bajt - fel); });
 }
 
 void felszabadit(void* p, std::size_t bajt) noexcept {

@@ -148,23 +148,17 @@ class darabosJelentes {
   // each, a product's, are kept without where each ends.
   struct sorKotet {
     std::vector<std::string_view> darabok;
-    std::vector<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
-    std::size_t szelesseg = 0;       // the pieces of every row, while all are alike
+    sorHatarok<std::vector<std::size_t>> hatarok;
     std::size_t sorok = 0;
     std::size_t legfeljebb = 0;  // the most bytes the rows take (see sorLegfeljebb)
 
     void hozzaad(adatsor sor) {
-      if (sorok == 0) szelesseg = sor.size();
-      if (vegek.empty() && sor.size() != szelesseg) {
-        for (std::size_t i = 1; i <= sorok; ++i) vegek.push_back(i * szelesseg);
-      }
       darabok.insert(darabok.end(), sor.begin(), sor.end());
-      if (!vegek.empty()) vegek.push_back(darabok.size());
-      ++sorok;
+      hatarok.lezar(sorok++, darabok.size());
     }
     // Adds a row of one piece to the run it continues; false otherwise.
     bool futamotFolytat(adatsor sor) {
-      if (sor.size() != 1 || sorok == 0 || utolsoHossza() != 1 ||
+      if (sor.size() != 1 || sorok == 0 || hatarok.sor(darabok.data(), sorok - 1).size() != 1 ||
           !utanaKovetkezik(darabok.back(), sor[0])) {
         return false;
       }
@@ -173,23 +167,12 @@ class darabosJelentes {
     }
     template <class F>
     void bejar(F f) const {
-      for (std::size_t i = 0, eleje = 0; i < sorok; ++i) {
-        const std::size_t vege = vegek.empty() ? eleje + szelesseg : vegek[i];
-        f(adatsor(darabok.data() + eleje, vege - eleje));
-        eleje = vege;
-      }
+      for (std::size_t i = 0; i < sorok; ++i) f(hatarok.sor(darabok.data(), i));
     }
     void urit() {
       darabok.clear();
-      vegek.clear();
-      szelesseg = sorok = legfeljebb = 0;
-    }
-
-   private:
-    // The pieces of the last row. REQUIRES: a row.
-    std::size_t utolsoHossza() const {
-      if (vegek.empty()) return szelesseg;
-      return vegek.size() == 1 ? vegek[0] : vegek.back() - vegek[vegek.size() - 2];
+      hatarok.clear();
+      sorok = legfeljebb = 0;
     }
   };
   struct darab {

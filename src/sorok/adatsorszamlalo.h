@@ -101,12 +101,11 @@ class adatsorSzamlalo {
     return f == fele::mind || ((h >> 63) != 0) == (f == fele::felso);
   }
 
-  // Hands every row of `sorok` that `f` takes with its number and its hash
-  // to `f`, from the last when `hatulrol`. Each probe misses the cache at its slot, at
-  // the row counted there (where rows are held by number) and at that
-  // row's text, so these are asked for
-  // early, each a few steps ahead of the next, and the misses of several
-  // rows overlap.
+  // Hands every row of `sorok` that `fel` takes, with its number and its
+  // hash, to `f`, from the last when `hatulrol`. Each probe misses the cache
+  // at its slot, at the row counted there (where rows are held by number)
+  // and at that row's text, so these are asked for early, each a few steps
+  // ahead of the next, and the misses of several rows overlap.
   template <class F>
   void sorbanHasitva(const adatsorTar& sorok, bool hatulrol, fele fel, F f) const {
     const std::size_t n = sorok.size();

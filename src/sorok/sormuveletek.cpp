@@ -132,11 +132,10 @@ adatsorTar unionSorok(const tabla& a, const tabla& b) {
   sorok.reserve(a.adatsorok.size() + b.adatsorok.size(),
                 a.adatsorok.darabSzam() + b.adatsorok.darabSzam());
   elotteBehoz behozo = sorok.darabHelyBehoz();
-  std::size_t lepes = 0;
   unionSorrendben(sorMutato(a.adatsorok), sorMutato(b.adatsorok), intHelyek(a.cimkek),
                   [&](adatsor sor) {
                     sorok.push_back(sor);
-                    if (++lepes % kBehozoLepes == 0)
+                    if (sorok.size() % kBehozoLepes == 0)
                       behozo.tolt(sorok.darabSzam() * sizeof(std::string_view));
                   });
   sorok.ertekTartomanyKozol(unionTartomany(a.adatsorok, b.adatsorok));

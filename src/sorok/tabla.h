@@ -24,9 +24,46 @@ struct cimke {
   std::string tipus;  // as written in the file; only "int" means anything
 };
 
-// The rows of one relation, all their pieces in a single array. While every
-// row has the same number of pieces (a relation of the file has one per row)
-// no row boundaries are stored at all.
+// Where each row ends among rows of pieces laid one after another: nothing
+// is kept while every row has as many pieces (a relation of the file has one
+// per row, a product's rows one per factor), then each row's end. `V` is
+// the array of those ends.
+template <class V>
+class sorHatarok {
+ public:
+  // Row i of the pieces at `darabok`.
+  adatsor sor(const std::string_view* darabok, std::size_t i) const {
+    if (vegek_.empty()) return {darabok + i * szelesseg_, szelesseg_};
+    const std::size_t eleje = i == 0 ? 0 : vegek_[i - 1];
+    return {darabok + eleje, vegek_[i] - eleje};
+  }
+  // Row i, the one after the first i, ends after the first `darabok` pieces.
+  void lezar(std::size_t i, std::size_t darabok) {
+    // Rows of the width of those before them only count.
+    if (vegek_.empty() && darabok == (i + 1) * szelesseg_) return;
+    const std::size_t szelesseg = darabok - (vegek_.empty() ? i * szelesseg_ : vegek_.back());
+    if (i == 0) szelesseg_ = szelesseg;
+    if (vegek_.empty() && szelesseg != szelesseg_) {
+      for (std::size_t k = 1; k <= i; ++k) vegek_.push_back(k * szelesseg_);
+    }
+    if (!vegek_.empty()) vegek_.push_back(darabok);
+  }
+  // Room for the ends of `sorok` rows, where they are kept.
+  void reserve(std::size_t sorok) {
+    if (!vegek_.empty()) vegek_.reserve(sorok);
+  }
+  void clear() {
+    vegek_.clear();
+    szelesseg_ = 0;
+  }
+
+ private:
+  V vegek_;                    // where each row's pieces end; empty while all are alike
+  std::size_t szelesseg_ = 0;  // the pieces of every row, while all are alike
+};
+
+// The rows of one relation, all their pieces in a single array, with
+// sorHatarok where each ends.
 class adatsorTar {
  public:
   class iterator {
@@ -155,10 +192,7 @@ class adatsorTar {
   bool empty() const { return size() == 0; }
   adatsor operator[](std::size_t i) const {
     if (t_->forras) epit();
-    const tar& t = *t_;
-    if (t.vegek.empty()) return {t.darabok.data() + i * t.szelesseg, t.szelesseg};
-    const std::size_t eleje = i == 0 ? 0 : t.vegek[i - 1];
-    return {t.darabok.data() + eleje, t.vegek[i] - eleje};
+    return t_->hatarok.sor(t_->darabok.data(), i);
   }
   iterator begin() const { return {this, 0}; }
   iterator end() const { return {this, size()}; }
@@ -198,7 +232,7 @@ class adatsorTar {
 
   void reserve(std::size_t sorok, std::size_t darabok) {
     t_->darabok.reserve(darabok);
-    if (!t_->vegek.empty()) t_->vegek.reserve(sorok);
+    t_->hatarok.reserve(sorok);
   }
   // The room reserved for pieces, for a filling that brings its pages in
   // ahead of it (see elotteBehoz).
@@ -215,27 +249,13 @@ class adatsorTar {
   void darabHozzaad(std::string_view darab) { t_->darabok.push_back(darab); }
   void sorLezar() {
     tar& t = *t_;
-    // Rows of the width of those before them, as a relation of the file has
-    // them, only count.
-    if (t.vegek.empty() && t.darabok.size() == (t.sorok + 1) * t.szelesseg) {
-      ++t.sorok;
-      return;
-    }
-    const std::size_t szelesseg =
-        t.darabok.size() - (t.vegek.empty() ? t.sorok * t.szelesseg : t.vegek.back());
-    if (t.sorok == 0) t.szelesseg = szelesseg;
-    if (t.vegek.empty() && szelesseg != t.szelesseg) {
-      for (std::size_t i = 1; i <= t.sorok; ++i) t.vegek.push_back(i * t.szelesseg);
-    }
-    if (!t.vegek.empty()) t.vegek.push_back(t.darabok.size());
-    ++t.sorok;
+    t.hatarok.lezar(t.sorok++, t.darabok.size());
   }
 
  private:
   struct tar {
     nagyTomb<std::string_view> darabok;
-    nagyTomb<std::size_t> vegek;  // where each row's pieces end; empty while all are alike
-    std::size_t szelesseg = 0;    // the pieces of every row, while all are alike
+    sorHatarok<nagyTomb<std::size_t>> hatarok;
     std::size_t sorok = 0;
     sorForras forras;                            // rows still to be made, while set
     std::shared_ptr<const vetites> vetitesAlap;  // set for a projection
