@@ -355,6 +355,7 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz, darabEmlek* emlek)
     sorokSzovegbol(*d.resz, [&](adatsor sor) { iro.ertekek(v(sor), reszVege); });
     return true;
   }
+  if (d.reszlet != nullptr) return reszletKeszit(*d.reszlet, ide);
   if (d.resz && valtozatlanul(*d.resz)) {
     kesz.szoveg = *d.resz;
     iro.ir('\n');
@@ -390,6 +391,37 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz, darabEmlek* emlek)
   } catch (const megallitva&) {
     return false;
   }
+  return true;
+}
+
+// Rows that are lines of the file one after the other, as a selection keeps
+// them, are written as one run of those lines (see utanaKovetkezik).
+bool darabosJelentes::reszletKeszit(const sorForras::keszito& resz, nagyTomb<char>& ide) const {
+  struct megallitva {};
+  tombIro iro{ide};
+  std::optional<std::string_view> futam;  // lines not written yet
+  const auto futamKiir = [&] {
+    if (futam) iro.sorok(*futam);
+    futam.reset();
+  };
+  try {
+    resz([&](adatsor sor) {
+      if (leall_.load(std::memory_order_relaxed)) throw megallitva{};
+      if (futam && sor.size() == 1 && utanaKovetkezik(*futam, sor[0])) {
+        futam = atfogo(*futam, sor[0]);
+        return;
+      }
+      futamKiir();
+      if (sor.size() == 1 && sorkentIrhato(sor[0])) {
+        futam = sor[0];
+      } else {
+        iro.sor(sor);
+      }
+    });
+  } catch (const megallitva&) {
+    return false;
+  }
+  futamKiir();
   return true;
 }
 
@@ -524,6 +556,9 @@ void darabosJelentes::eredmenyHozzaad(const tabla& eredmeny) {
     if (const auto& szoveg = v == nullptr ? std::nullopt : v->alap->szovegbol()) {
       for (const std::string_view resz : szovegReszek(*szoveg))
         hozzaad({darab::fajta::sorok, &eredmeny, kNincs, resz, v, {}});
+    } else if (const auto* reszek = eredmeny.adatsorok.reszekbol()) {
+      for (const sorForras::keszito& r : *reszek)
+        hozzaad({darab::fajta::sorok, &eredmeny, kNincs, {}, nullptr, {}, &r});
     } else if (!kotetekben(eredmeny)) {
       return;
     }

@@ -103,9 +103,10 @@ const tabla* kozosBemenet(const tablak& bemenet, const tabla& eredmeny);
 // rows and the empty line after them. The rows of a relation of the file are
 // pieces of about a MiB of its lines each, so that a second thread can make
 // some while the writer makes others; other input rows are one piece. So
-// are the rows of a result that projects such lines. Other rows of the
-// result are batches of at most half a MiB of their text, collected as the
-// result is walked.
+// are the rows of a result that projects such lines. A result whose rows
+// are made in parts (see sorForras::reszek) is a piece for each part.
+// Other rows of the result are batches of at most half a MiB of their
+// text, collected as the result is walked.
 struct sorokHelye {
   std::uint64_t eleje;
   std::uint64_t hossz;
@@ -183,7 +184,8 @@ class darabosJelentes {
     std::optional<std::string_view> resz;  // rows as lines of the file
     // With `resz`, rows projected from those lines; of the result.
     const adatsorTar::vetites* vetites;
-    std::shared_ptr<sorKotet> kotet;  // rows of the result
+    std::shared_ptr<sorKotet> kotet;              // rows of the result
+    const sorForras::keszito* reszlet = nullptr;  // a part of the result's rows
   };
   template <class Kesz>
   bool dolgozik(Kesz kesz);
@@ -200,6 +202,7 @@ class darabosJelentes {
   };
   // `emlek` serves a batch of the result's rows.
   bool keszit(const darab& d, keszDarab& ide, darabEmlek* emlek) const;
+  bool reszletKeszit(const sorForras::keszito& resz, nagyTomb<char>& ide) const;
   void hozzaad(darab d);
   bool kotetekben(const tabla& eredmeny);
   std::shared_ptr<sorKotet> ujKotet();

@@ -27,8 +27,13 @@ tablaPtr kivalogat(const kivalasztas& k, const tabla& r, const szorzatAlak& alak
     return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, r.adatsorok.megosztott()});
   }
   if (!tart) {
-    sorForras forras([kereso](const sorForras::sorFogado& f) { kereso->bejar(f); }, db.sorok,
-                     db.darabok);
+    std::vector<sorForras::keszito> reszek;
+    for (std::size_t i = 0; i < kereso->reszSzam(); ++i) {
+      reszek.emplace_back(
+          [kereso, i](const sorForras::sorFogado& f) { kereso->reszetBejar(i, f); });
+    }
+    sorForras forras([kereso](const sorForras::sorFogado& f) { kereso->bejar(f); },
+                     std::move(reszek), db.sorok, db.darabok);
     return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, adatsorTar(std::move(forras))});
   }
   foglal(k, sorokMerete(db.sorok, db.darabok, 0));

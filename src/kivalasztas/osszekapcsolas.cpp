@@ -743,7 +743,8 @@ std::size_t osszekapcsolas::kodHatar = 32;
 // a processor from either. The runs keep, together, what may be kept; the
 // rows found are kept only where every run could keep them.
 osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
-  const std::vector<elsoResz> reszek = elsoReszek();
+  reszek_ = elsoReszek();
+  const std::vector<elsoResz>& reszek = reszek_;
   std::vector<talalatok> t(reszek.size());
   std::atomic<std::size_t> kovetkezo{0};
   tartas k{{0}, legfeljebb};
@@ -876,6 +877,18 @@ void osszekapcsolas::bejar(const sorForras::sorFogado& f) const {
         f(osszerak(a.darabok, a.elso, [&a](std::size_t j) { return a.sor[j]; }));
       },
       elsoResz{elsok.szovegbol(), 0, elsok.size(), 1});
+}
+
+std::size_t osszekapcsolas::reszSzam() const {
+  return szintek_.size() == 1 && reszek_.size() > 1 ? reszek_.size() : 0;
+}
+
+void osszekapcsolas::reszetBejar(std::size_t i, const sorForras::sorFogado& f) const {
+  if (!feljegyzesek_.empty()) {
+    feljegyzettBejar(feljegyzesek_[i], f);
+    return;
+  }
+  keres([&f](allapot& a) { f(a.elso); }, reszek_[i]);
 }
 
 // The first factor's rows are walked again; the others' rows found are read

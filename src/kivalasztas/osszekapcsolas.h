@@ -71,6 +71,13 @@ class osszekapcsolas {
   std::size_t megtartott() const;
   // Hands every row that passes to `f`, in order. REQUIRES: szamol() was called.
   void bejar(const sorForras::sorFogado& f) const;
+  // The parts the rows that pass can be walked in, each on its own and on
+  // any thread (see sorForras::reszek): the runs of the first factor's rows,
+  // where there is no other factor, so that a part's rows are a share of
+  // that factor's; else none. REQUIRES: szamol() was called.
+  std::size_t reszSzam() const;
+  // Hands the rows of part i that pass to `f`, in order.
+  void reszetBejar(std::size_t i, const sorForras::sorFogado& f) const;
 
  private:
   static constexpr std::size_t kNincs = static_cast<std::size_t>(-1);
@@ -266,6 +273,7 @@ class osszekapcsolas {
   std::vector<szint> szintek_;
   std::vector<std::size_t> kezdet_;       // where each factor's columns start among the positions
   bool mindKulcsos_ = true;               // every factor but the first is found by lookup
+  std::vector<elsoResz> reszek_;          // the runs szamol searched
   std::vector<feljegyzes> feljegyzesek_;  // of every run, or none
   std::size_t ertekSzam_ = 0;
   std::size_t jelSzam_ = 0;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "sorok/adatsor.h"
 
@@ -19,6 +20,9 @@ class sorForras {
   sorForras() = default;
   sorForras(keszito k, std::size_t sorok, std::size_t darabok)
       : keszito_(std::move(k)), sorok_(sorok), darabok_(darabok) {}
+  // The same, where the rows can also be made in parts (see reszek).
+  sorForras(keszito k, std::vector<keszito> reszek, std::size_t sorok, std::size_t darabok)
+      : keszito_(std::move(k)), reszek_(std::move(reszek)), sorok_(sorok), darabok_(darabok) {}
 
   explicit operator bool() const { return static_cast<bool>(keszito_); }
   std::size_t sorok() const { return sorok_; }
@@ -28,8 +32,16 @@ class sorForras {
   // last row, when the rows or pieces made are not those promised.
   void bejar(const sorFogado& f) const;
 
+  // Parts that make the same rows: walked one after another, in order, they
+  // hand out the rows bejar does. Each may be walked on any thread, beside
+  // the others, and makes no more rows than a share of one relation's rows
+  // (a selection's of them), so that a writer can make a part's text whole.
+  // Empty where the rows are not cut so.
+  const std::vector<keszito>& reszek() const { return reszek_; }
+
  private:
   keszito keszito_;
+  std::vector<keszito> reszek_;
   std::size_t sorok_ = 0;
   std::size_t darabok_ = 0;
 };

@@ -209,6 +209,12 @@ class adatsorTar {
     }
   }
 
+  // The parts that make the rows still to be made (see sorForras::reszek),
+  // or nullptr where they are made whole or are made already.
+  const std::vector<sorForras::keszito>* reszekbol() const {
+    return t_->forras && !t_->forras.reszek().empty() ? &t_->forras.reszek() : nullptr;
+  }
+
   // Hands the first `n` rows to `f`, in order: rows still to be made stop
   // being made after them, so a view of a product's first rows costs those.
   template <class F>

@@ -49,11 +49,15 @@ std::string darabokban(const beolvasott& b, const tabla& eredmeny, bool szallal)
 // Once every row is made and kept, the report must be the same, also for a
 // result that keeps an input relation's rows and is written once for both
 // places, in parts of a few MiB, and for a report made in pieces: of rows
-// of one piece, of a product's two, and of both.
+// of one piece, of a product's two, and of both, and of a selection's rows
+// made in parts, each lines after one another (some ending in CR LF) with
+// lines left out between them.
 TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   std::string sok = "N(i int, s str)\n";
-  for (int i = 0; i < 300000; ++i)
-    sok += std::to_string(i - 5) + ",'szo" + std::to_string(i) + "'\n";
+  for (int i = 0; i < 300000; ++i) {
+    sok += std::to_string(i - 5) + (i % 7 < 3 ? ",'0'" : ",'szo" + std::to_string(i) + "'");
+    sok += i % 5 == 0 ? "\r\n" : "\n";
+  }
   const std::string tobbi =
       "R(a int, b str)\r\n1,x\r\n'2',-3\r\n0,\r\n,,,\r\n007,'a,b'\r\n-0,'\r\n\r\n"
       "S(a int)\n" +
@@ -66,6 +70,9 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
     const beolvasott b(parancs + "\n\n" + sok + "\n" + tobbi);
     for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.kesz()) << t.nev;
     const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
+    if (parancs == "select(N,LT(s,i))") {
+      ASSERT_NE(eredmeny->adatsorok.reszekbol(), nullptr);
+    }
     const std::string elotte = jelentes(b, *eredmeny);
     EXPECT_TRUE(darabokban(b, *eredmeny, false) == elotte) << parancs;
     EXPECT_TRUE(darabokban(b, *eredmeny, true) == elotte) << parancs;

@@ -338,8 +338,10 @@ TEST(NotV, EveryNegationEqualsItsRewrite) {
   }
 }
 
-// Also searched in two halves on two threads, as a large relation is: of
-// its lines, or of its rows kept, by number.
+// Also searched in runs on two threads, as a large relation is: of its
+// lines, or of its rows kept, by number. The rows of those runs, made one
+// run after another as a report makes them, are the same rows, whether the
+// rows found were kept or, with no room to keep them, are found again.
 TEST(SelectV, SameAsTheOperatorsDefinitionsOnRandomConditions) {
   feltetelProba proba(2026);
   const std::size_t hatar = osszekapcsolas::ketSzalHatar;
@@ -358,9 +360,25 @@ TEST(SelectV, SameAsTheOperatorsDefinitionsOnRandomConditions) {
       bemenet[0].adatsorok = r.adatsorok.megosztott();
     }
     osszekapcsolas::ketSzalHatar = kor % 3 == 0 ? hatar : 2;
-    const std::string valodi = nyersen(*parancsfd(bemenet, futas.parancs).start());
+    // A condition whose parts keep rows needs more room than 16 KiB.
+    const keret k = kor % 2 == 0 ? keret{} : keret{16384, "16 KiB"};
+    parancsfd::tablaPtr eredmeny;
+    try {
+      eredmeny = parancsfd(bemenet, futas.parancs, k).start();
+    } catch (const hiba& h) {
+      osszekapcsolas::ketSzalHatar = hatar;
+      ASSERT_EQ(kor % 2, 1) << h.uzenet();
+      continue;
+    }
     osszekapcsolas::ketSzalHatar = hatar;
-    ASSERT_EQ(valodi, nyersen(vart)) << feltetel << "\n" << szovegkent(b.tablak->at(0));
+    // Before the rows are asked for by number, which keeps them.
+    if (const auto* reszek = eredmeny->adatsorok.reszekbol()) {
+      tabla reszenkent{eredmeny->nev, eredmeny->cimkek, {}};
+      for (const sorForras::keszito& resz : *reszek)
+        resz([&](adatsor sor) { reszenkent.adatsorok.push_back(sor); });
+      ASSERT_EQ(nyersen(reszenkent), nyersen(vart)) << feltetel;
+    }
+    ASSERT_EQ(nyersen(*eredmeny), nyersen(vart)) << feltetel << "\n" << szovegkent(b.tablak->at(0));
   }
 }
 
