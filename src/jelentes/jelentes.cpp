@@ -193,6 +193,17 @@ struct tombIro {
   }
 };
 
+// A row of the result; one of several pieces is a product's, whose pieces
+// recur.
+void eredmenySor(adatsor sor, mutatoIro& iro, darabEmlek& emlek) {
+  if (sor.size() > 1) {
+    sorKiir(sor, iro,
+            [&emlek, &iro](std::string_view darab, char vegul) { emlek.ir(darab, vegul, iro); });
+  } else {
+    sorKiir(sor, iro);
+  }
+}
+
 template <class Ki>
 void fejlecIr(const tabla& t, Ki& ki) {
   t.nev.darabonkent([&ki](std::string_view darab) { ki.ir(darab); });
@@ -355,7 +366,7 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz, darabEmlek* emlek)
     sorokSzovegbol(*d.resz, [&](adatsor sor) { iro.ertekek(v(sor), reszVege); });
     return true;
   }
-  if (d.reszlet != nullptr) return reszletKeszit(*d.reszlet, ide);
+  if (d.reszlet != nullptr) return reszletKeszit(*d.reszlet, ide, *emlek);
   if (d.resz && valtozatlanul(*d.resz)) {
     kesz.szoveg = *d.resz;
     iro.ir('\n');
@@ -368,17 +379,7 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz, darabEmlek* emlek)
   if (d.kotet) {
     const sorKotet& k = *d.kotet;
     hozzaIr(ide, k.legfeljebb, [&k, emlek](mutatoIro& iro) {
-      const auto darabKiir = [emlek, &iro](std::string_view darab, char vegul) {
-        emlek->ir(darab, vegul, iro);
-      };
-      k.bejar([&](adatsor sor) {
-        // A row of several pieces is a product's, whose pieces recur.
-        if (sor.size() > 1) {
-          sorKiir(sor, iro, darabKiir);
-        } else {
-          sorKiir(sor, iro);
-        }
-      });
+      k.bejar([&](adatsor sor) { eredmenySor(sor, iro, *emlek); });
     });
     return true;
   }
@@ -395,33 +396,49 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz, darabEmlek* emlek)
 }
 
 // Rows that are lines of the file one after the other, as a selection keeps
-// them, are written as one run of those lines (see utanaKovetkezik).
-bool darabosJelentes::reszletKeszit(const sorForras::keszito& resz, nagyTomb<char>& ide) const {
+// them, are written as one run of those lines (see utanaKovetkezik). The
+// part's size is not known before it is walked: its buffer grows as rows
+// come, and each row is written straight into it.
+bool darabosJelentes::reszletKeszit(const sorForras::keszito& resz, nagyTomb<char>& ide,
+                                    darabEmlek& emlek) const {
   struct megallitva {};
-  tombIro iro{ide};
-  std::optional<std::string_view> futam;  // lines not written yet
+  std::size_t hossz = ide.size();
+  const auto ir = [&](adatsor sor, std::size_t legfeljebb) {
+    if (ide.size() - hossz < legfeljebb) {
+      nagyHely(ide, hossz + legfeljebb);
+      ide.resize(ide.capacity());
+    }
+    mutatoIro iro{ide.data() + hossz};
+    eredmenySor(sor, iro, emlek);
+    hossz = static_cast<std::size_t>(iro.hova - ide.data());
+  };
+  std::string_view futam;  // lines not written yet
+  std::size_t futamLegfeljebb = 0;
   const auto futamKiir = [&] {
-    if (futam) iro.sorok(*futam);
-    futam.reset();
+    if (futamLegfeljebb != 0) ir(sorAdatsora(futam), futamLegfeljebb);
+    futamLegfeljebb = 0;
   };
   try {
     resz([&](adatsor sor) {
       if (leall_.load(std::memory_order_relaxed)) throw megallitva{};
-      if (futam && sor.size() == 1 && utanaKovetkezik(*futam, sor[0])) {
-        futam = atfogo(*futam, sor[0]);
+      if (futamLegfeljebb != 0 && sor.size() == 1 && utanaKovetkezik(futam, sor[0])) {
+        futam = atfogo(futam, sor[0]);
+        futamLegfeljebb += sorLegfeljebb(sor);
         return;
       }
       futamKiir();
       if (sor.size() == 1 && sorkentIrhato(sor[0])) {
         futam = sor[0];
+        futamLegfeljebb = sorLegfeljebb(sor);
       } else {
-        iro.sor(sor);
+        ir(sor, sorLegfeljebb(sor));
       }
     });
   } catch (const megallitva&) {
     return false;
   }
   futamKiir();
+  ide.resize(hossz);
   return true;
 }
 
@@ -431,7 +448,7 @@ bool darabosJelentes::reszletKeszit(const sorForras::keszito& resz, nagyTomb<cha
 // written, so that the pieces waiting for the writing stay few.
 template <class Kesz>
 bool darabosJelentes::dolgozik(Kesz kesz, std::unique_lock<std::mutex>& zar) {
-  constexpr std::size_t kElore = 2;
+  constexpr std::size_t kElore = 3;
   while (!leall_ && !kesz()) {
     if (!irasban_ && kiirt_ < darabok_.size() && keszek_[kiirt_] != 0) {
       kiirKeszeket(zar);
@@ -458,12 +475,13 @@ void darabosJelentes::keszitZarNelkul(std::size_t i, std::unique_lock<std::mutex
   }
   darab d = darabok_[i];
   std::unique_ptr<darabEmlek> emlek;
-  if (d.kotet && !emlekek_.empty()) {
+  const bool eredmenye = d.kotet || d.reszlet != nullptr;
+  if (eredmenye && !emlekek_.empty()) {
     emlek = std::move(emlekek_.back());
     emlekek_.pop_back();
   }
   zar.unlock();
-  if (d.kotet && !emlek) emlek = std::make_unique<darabEmlek>();
+  if (eredmenye && !emlek) emlek = std::make_unique<darabEmlek>();
   const bool kesz = keszit(d, k, emlek.get());
   zar.lock();
   if (emlek) emlekek_.push_back(std::move(emlek));

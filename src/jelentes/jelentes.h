@@ -200,9 +200,9 @@ class darabosJelentes {
     std::string_view szoveg;
     nagyTomb<char> puffer;
   };
-  // `emlek` serves a batch of the result's rows.
+  // `emlek` serves a batch or a part of the result's rows.
   bool keszit(const darab& d, keszDarab& ide, darabEmlek* emlek) const;
-  bool reszletKeszit(const sorForras::keszito& resz, nagyTomb<char>& ide) const;
+  bool reszletKeszit(const sorForras::keszito& resz, nagyTomb<char>& ide, darabEmlek& emlek) const;
   void hozzaad(darab d);
   bool kotetekben(const tabla& eredmeny);
   std::shared_ptr<sorKotet> ujKotet();

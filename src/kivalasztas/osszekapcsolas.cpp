@@ -736,6 +736,7 @@ void osszekapcsolas::melyebb(allapot& a, F& talalat) const {
 
 std::size_t osszekapcsolas::ketSzalHatar = std::size_t{1} << 16;
 std::size_t osszekapcsolas::kodHatar = 32;
+std::size_t osszekapcsolas::reszletMeret = std::size_t{1} << 20;
 
 // The runs of the first factor's rows are searched on two threads, each
 // taking the next run left as it is done with one, so that both are done
@@ -743,8 +744,7 @@ std::size_t osszekapcsolas::kodHatar = 32;
 // a processor from either. The runs keep, together, what may be kept; the
 // rows found are kept only where every run could keep them.
 osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
-  reszek_ = elsoReszek();
-  const std::vector<elsoResz>& reszek = reszek_;
+  const std::vector<elsoResz> reszek = elsoReszek();
   std::vector<talalatok> t(reszek.size());
   std::atomic<std::size_t> kovetkezo{0};
   tartas k{{0}, legfeljebb};
@@ -766,7 +766,64 @@ osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
     if (mindTartva) feljegyzesek_.push_back(std::move(*r.fj));
   }
   if (!feljegyzesek_.empty()) elenged();
+  reszletek_ = reszletekbe(reszek, t);
   return d;
+}
+
+std::vector<osszekapcsolas::elsoResz> osszekapcsolas::reszletekbe(
+    const std::vector<elsoResz>& reszek, const std::vector<talalatok>& t) const {
+  if (szintek_.size() == 1) return reszek.size() > 1 ? reszek : std::vector<elsoResz>{};
+  // A part starts amid the first factor's rows: at a line of its text, or
+  // at a row it holds. Rows still to be made are built when one is asked
+  // for by its number, which two parts must not do at once.
+  const adatsorTar& elsok = *szintek_[0].sorok;
+  if (mindKulcsos_ || (!elsok.szovegbol() && !elsok.kesz()) ||
+      std::any_of(t.begin(), t.end(),
+                  [](const talalatok& r) { return r.legnagyobb > kReszletLegfeljebb; })) {
+    return {};
+  }
+  std::vector<elsoResz> reszletek;
+  for (std::size_t i = 0; i < reszek.size(); ++i) {
+    const elsoResz& r = reszek[i];
+    // Each part runs from its cut to the line feed before the next one.
+    const char* eleje = r.szoveg ? r.szoveg->data() : nullptr;
+    std::size_t elsoEleje = r.eleje;
+    for (const auto& [elsoSzam, sora] : t[i].vagasok) {
+      if (r.szoveg) {
+        reszletek.push_back(
+            {std::string_view(eleje, static_cast<std::size_t>(sora - 1 - eleje)), 0, 0, r.hanyad});
+        eleje = sora;
+      } else {
+        reszletek.push_back({{}, elsoEleje, r.eleje + elsoSzam, r.hanyad});
+        elsoEleje = r.eleje + elsoSzam;
+      }
+    }
+    if (r.szoveg) {
+      const char* const vege = r.szoveg->data() + r.szoveg->size();
+      reszletek.push_back(
+          {std::string_view(eleje, static_cast<std::size_t>(vege - eleje)), 0, 0, r.hanyad});
+    } else {
+      reszletek.push_back({{}, elsoEleje, r.vege, r.hanyad});
+    }
+  }
+  if (reszletek.size() < 2) reszletek.clear();
+  return reszletek;
+}
+
+// A part after the first starts where a row found starts a first factor's
+// row, once the part before it has reached reszletMeret.
+void osszekapcsolas::reszletMer(talalatok& t, const allapot& a) const {
+  if (a.elsoSzam != t.utolsoElso && t.reszBajt >= reszletMeret) {
+    t.vagasok.emplace_back(a.elsoSzam, a.elso.empty() ? nullptr : a.elso.front().data());
+    t.reszBajt = 0;
+  }
+  t.utolsoElso = a.elsoSzam;
+  std::size_t bajt = sorLegfeljebb(a.elso);
+  for (std::size_t j = 1; j < szintek_.size(); ++j) {
+    bajt = osszeg(bajt, sorLegfeljebb((*szintek_[j].sorok)[a.sor[j]]));
+  }
+  t.reszBajt = osszeg(t.reszBajt, bajt);
+  t.legnagyobb = std::max(t.legnagyobb, t.reszBajt);
 }
 
 osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r, tartas& k) const {
@@ -780,6 +837,7 @@ osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r, tartas& 
         for (std::size_t j = 1; j < szintek_.size(); ++j) {
           t.d.darabok += (*szintek_[j].sorok)[a.sor[j]].size();
         }
+        if (!mindKulcsos_) reszletMer(t, a);
         if (!t.fj) return;
         if (t.fj->sorok % feljegyzes::kBlokk == 0) {
           // Told in differences, which wrap around: what a run keeps can
@@ -862,12 +920,7 @@ adatsor osszekapcsolas::osszerak(std::vector<std::string_view>& ide, adatsor els
   return ide;
 }
 
-void osszekapcsolas::bejar(const sorForras::sorFogado& f) const {
-  if (!feljegyzesek_.empty()) {
-    for (const feljegyzes& fj : feljegyzesek_) feljegyzettBejar(fj, f);
-    return;
-  }
-  const adatsorTar& elsok = *szintek_[0].sorok;
+void osszekapcsolas::ujraBejar(const elsoResz& r, const sorForras::sorFogado& f) const {
   keres(
       [this, &f](allapot& a) {
         if (szintek_.size() == 1) {
@@ -876,19 +929,26 @@ void osszekapcsolas::bejar(const sorForras::sorFogado& f) const {
         }
         f(osszerak(a.darabok, a.elso, [&a](std::size_t j) { return a.sor[j]; }));
       },
-      elsoResz{elsok.szovegbol(), 0, elsok.size(), 1});
+      r);
 }
 
-std::size_t osszekapcsolas::reszSzam() const {
-  return szintek_.size() == 1 && reszek_.size() > 1 ? reszek_.size() : 0;
+void osszekapcsolas::bejar(const sorForras::sorFogado& f) const {
+  if (!feljegyzesek_.empty()) {
+    for (const feljegyzes& fj : feljegyzesek_) feljegyzettBejar(fj, f);
+    return;
+  }
+  const adatsorTar& elsok = *szintek_[0].sorok;
+  ujraBejar(elsoResz{elsok.szovegbol(), 0, elsok.size(), 1}, f);
 }
+
+std::size_t osszekapcsolas::reszSzam() const { return reszletek_.size(); }
 
 void osszekapcsolas::reszetBejar(std::size_t i, const sorForras::sorFogado& f) const {
   if (!feljegyzesek_.empty()) {
     feljegyzettBejar(feljegyzesek_[i], f);
     return;
   }
-  keres([&f](allapot& a) { f(a.elso); }, reszek_[i]);
+  ujraBejar(reszletek_[i], f);
 }
 
 // The first factor's rows are walked again; the others' rows found are read

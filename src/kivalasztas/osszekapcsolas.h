@@ -64,6 +64,9 @@ class osszekapcsolas {
   // text, or rows kept. epit builds two or more later factors of as many
   // rows together on two threads. Tests set it low.
   static std::size_t ketSzalHatar;
+  // About this much text of the rows found makes a part (see reszSzam).
+  // Tests set it low.
+  static std::size_t reszletMeret;
   // A column of a factor walked row by row is coded (see kodolt) where the
   // factors before it make at least this many combinations. Tests set it low.
   static std::size_t kodHatar;
@@ -72,9 +75,12 @@ class osszekapcsolas {
   // Hands every row that passes to `f`, in order. REQUIRES: szamol() was called.
   void bejar(const sorForras::sorFogado& f) const;
   // The parts the rows that pass can be walked in, each on its own and on
-  // any thread (see sorForras::reszek): the runs of the first factor's rows,
-  // where there is no other factor, so that a part's rows are a share of
-  // that factor's; else none. REQUIRES: szamol() was called.
+  // any thread (see sorForras::reszek): where there is no other factor, the
+  // runs of the first factor's rows, so that a part's rows are a share of
+  // that factor's; where the rows found are found again whenever they are
+  // walked, stretches of the first factor's rows whose rows found take at
+  // most about reszletMeret bytes of text each; else none. REQUIRES:
+  // szamol() was called.
   std::size_t reszSzam() const;
   // Hands the rows of part i that pass to `f`, in order.
   void reszetBejar(std::size_t i, const sorForras::sorFogado& f) const;
@@ -255,7 +261,20 @@ class osszekapcsolas {
   struct talalatok {
     darabszam d;
     std::optional<feljegyzes> fj;
+    // Where the run's rows found are cut into parts (see reszSzam): each
+    // part after the first starts at a first factor's row, by its number
+    // in the run and, for the lines of a text, where its line starts.
+    std::vector<std::pair<std::size_t, const char*>> vagasok;
+    std::size_t utolsoElso = kNincs;  // the first factor's row of the last row found
+    std::size_t reszBajt = 0;         // the most the last part's text takes
+    std::size_t legnagyobb = 0;       // the most any part's text takes
   };
+  // Where a part would take more than kReszletLegfeljebb (a first factor's
+  // row that finds very many), the rows are not cut into parts.
+  static constexpr std::size_t kReszletLegfeljebb = std::size_t{8} << 20;
+  void reszletMer(talalatok& t, const allapot& a) const;
+  std::vector<elsoResz> reszletekbe(const std::vector<elsoResz>& reszek,
+                                    const std::vector<talalatok>& t) const;
   // What the runs of a search keep together, in bytes, and the most they may.
   struct tartas {
     std::atomic<std::size_t> bajt;
@@ -269,11 +288,13 @@ class osszekapcsolas {
   void feljegyez(feljegyzes& f, const allapot& a) const;
   void elenged();
   void feljegyzettBejar(const feljegyzes& fj, const sorForras::sorFogado& f) const;
+  // Searches the rows of `r` again and hands the rows that pass to `f`.
+  void ujraBejar(const elsoResz& r, const sorForras::sorFogado& f) const;
 
   std::vector<szint> szintek_;
   std::vector<std::size_t> kezdet_;       // where each factor's columns start among the positions
   bool mindKulcsos_ = true;               // every factor but the first is found by lookup
-  std::vector<elsoResz> reszek_;          // the runs szamol searched
+  std::vector<elsoResz> reszletek_;       // the parts (see reszSzam)
   std::vector<feljegyzes> feljegyzesek_;  // of every run, or none
   std::size_t ertekSzam_ = 0;
   std::size_t jelSzam_ = 0;

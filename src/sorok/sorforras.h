@@ -34,9 +34,9 @@ class sorForras {
 
   // Parts that make the same rows: walked one after another, in order, they
   // hand out the rows bejar does. Each may be walked on any thread, beside
-  // the others, and makes no more rows than a share of one relation's rows
-  // (a selection's of them), so that a writer can make a part's text whole.
-  // Empty where the rows are not cut so.
+  // the others, and makes no more rows than a share of one relation's, or
+  // than a few MiB of text hold, so that a writer can make a part's text
+  // whole. Empty where the rows are not cut so.
   const std::vector<keszito>& reszek() const { return reszek_; }
 
  private:

@@ -5,7 +5,8 @@
 // well-formed and nearly well-formed inputs. Its second bit says whether a
 // join codes the factors it walks row by row, as it does after large ones;
 // its third, whether a difference's count and a search take two threads
-// from two rows on, as they do for many.
+// from two rows on, as they do for many, and a join's rows are made in parts
+// of a first factor's row each, as many rows found are.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const bool ketSzal = (adat[0] & 4) != 0;
   adatsorSzamlalo::ketSzalHatar = ketSzal ? 2 : szamlaloHatar;
   osszekapcsolas::ketSzalHatar = ketSzal ? 2 : keresesHatar;
+  static const std::size_t reszletMeret = osszekapcsolas::reszletMeret;
+  osszekapcsolas::reszletMeret = ketSzal ? 1 : reszletMeret;
   const std::span<const std::uint8_t> bajtok(adat + 1, meret - 1);
   std::string fajl;
   if (adat[0] % 2 == 0) {

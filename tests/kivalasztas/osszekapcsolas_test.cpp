@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,20 +43,45 @@ std::string futtat(const std::string& fajl) {
   }
 }
 
+// The rows of a select made part after part, as a report makes them, where
+// they are made in parts. With `tartva`, the first relation's rows are held,
+// not read from its lines.
+std::optional<std::string> reszenkent(const std::string& fajl, bool tartva) {
+  const beolvasott b(fajl);
+  tablak bemenet;
+  for (const tabla& t : *b.tablak) bemenet.push_back({t.nev, t.cimkek, t.adatsorok.megosztott()});
+  if (tartva) {
+    bemenet[0].adatsorok = adatsorTar();
+    for (const adatsor sor : b.tablak->at(0).adatsorok) bemenet[0].adatsorok.push_back(sor);
+  }
+  const parancsfd::tablaPtr eredmeny = parancsfd(bemenet, b.parancs).start();
+  const auto* reszek = eredmeny->adatsorok.reszekbol();
+  if (reszek == nullptr) return std::nullopt;
+  tabla t{eredmeny->nev, eredmeny->cimkek, {}};
+  for (const sorForras::keszito& resz : *reszek)
+    resz([&t](adatsor sor) { t.adatsorok.push_back(sor); });
+  return nyersen(t);
+}
+
 // A select over a product of two or three factors, nested either way, gives
 // what the operators' definitions give over the product built whole: rows,
 // copies, order and name, or the error at the first row too short. Every
 // other pair of rounds the search runs on two threads over runs of the first
 // factor, and three factors are built on two, as large ones are; in every
 // other four the factors walked row by row are coded, as those after large
-// ones are.
+// ones are. Where the rows are made in parts, those are the same rows, from
+// the first factor's lines or, in every third round, its rows held; in
+// every other eight rounds a part is cut at every first factor's row it can.
 TEST(Osszekapcsolas, SameAsTheOperatorsDefinitionsOverProducts) {
   feltetelProba proba(2027);
   const std::size_t hatar = osszekapcsolas::ketSzalHatar;
   const std::size_t kodHatar = osszekapcsolas::kodHatar;
+  const std::size_t reszletMeret = osszekapcsolas::reszletMeret;
+  int reszekben = 0;
   for (int kor = 0; kor < 4000; ++kor) {
     osszekapcsolas::ketSzalHatar = kor / 2 % 2 == 0 ? hatar : 2;
     osszekapcsolas::kodHatar = kor / 4 % 2 == 0 ? kodHatar : 1;
+    osszekapcsolas::reszletMeret = kor / 8 % 2 == 0 ? reszletMeret : 1;
     const std::size_t tenyezok = 2 + kor % 2;
     const std::string relaciok = proba.tenyezok(tenyezok);
     const beolvasott b("A\n\n" + relaciok);
@@ -75,10 +101,16 @@ TEST(Osszekapcsolas, SameAsTheOperatorsDefinitionsOverProducts) {
           << valodi << "\nwanted: " << sor << relaciok;
     } else {
       ASSERT_EQ(valodi, nyersen(vart)) << kifejezes << " " << feltetel << "\n" << relaciok;
+      const std::optional<std::string> resz =
+          reszenkent("select(" + kifejezes + "," + feltetel + ")\n\n" + relaciok, kor % 3 == 0);
+      if (resz) ++reszekben;
+      ASSERT_EQ(resz.value_or(valodi), valodi) << kifejezes << " " << feltetel << "\n" << relaciok;
     }
   }
   osszekapcsolas::ketSzalHatar = hatar;
   osszekapcsolas::kodHatar = kodHatar;
+  osszekapcsolas::reszletMeret = reszletMeret;
+  EXPECT_GT(reszekben, 100);
 }
 
 // Keys of every length the index keeps a different way (none, in the slot,
