@@ -396,11 +396,13 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz, darabEmlek* emlek)
 }
 
 // Rows that are lines of the file one after the other, as a selection keeps
-// them, are written as one run of those lines (see utanaKovetkezik). The
-// part's size is not known before it is walked: its buffer grows as rows
-// come, and each row is written straight into it.
+// them, are written as one run of those lines (see utanaKovetkezik), of at
+// most kFutam bytes: room is made for the most a run may take. The part's
+// size is not known before it is walked: its buffer grows as rows come,
+// and each row is written straight into it.
 bool darabosJelentes::reszletKeszit(const sorForras::keszito& resz, nagyTomb<char>& ide,
                                     darabEmlek& emlek) const {
+  constexpr std::size_t kFutam = std::size_t{1} << 16;
   struct megallitva {};
   std::size_t hossz = ide.size();
   const auto ir = [&](adatsor sor, std::size_t legfeljebb) {
@@ -421,7 +423,8 @@ bool darabosJelentes::reszletKeszit(const sorForras::keszito& resz, nagyTomb<cha
   try {
     resz([&](adatsor sor) {
       if (leall_.load(std::memory_order_relaxed)) throw megallitva{};
-      if (futamLegfeljebb != 0 && sor.size() == 1 && utanaKovetkezik(futam, sor[0])) {
+      if (futamLegfeljebb != 0 && futamLegfeljebb < kFutam && sor.size() == 1 &&
+          utanaKovetkezik(futam, sor[0])) {
         futam = atfogo(futam, sor[0]);
         futamLegfeljebb += sorLegfeljebb(sor);
         return;
