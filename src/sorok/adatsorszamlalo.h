@@ -128,7 +128,9 @@ class adatsorSzamlalo {
         n, sora, [](std::size_t k) { return k; }, fel, f);
   }
 
-  static constexpr std::size_t kElore = 8;  // steps ahead: the slot
+  // Steps ahead: the slot. Where the slots outgrow the cache, each is a
+  // miss to memory, and eight steps kept too few of them under way.
+  static constexpr std::size_t kElore = 16;
   // The walk of sorbanHasitva over n steps: step k's row is sora(k), asked
   // for with k rising (a few steps ahead, then at the step), and its number
   // sorszam(k). Only the rows `fel` takes are looked up and handed on.
