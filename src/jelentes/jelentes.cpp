@@ -430,7 +430,7 @@ bool darabosJelentes::reszletKeszit(const sorForras::keszito& resz, nagyTomb<cha
         return;
       }
       futamKiir();
-      if (sor.size() == 1 && sorkentIrhato(sor[0])) {
+      if (sor.size() == 1) {
         futam = sor[0];
         futamLegfeljebb = sorLegfeljebb(sor);
       } else {

@@ -770,16 +770,20 @@ osszekapcsolas::darabszam osszekapcsolas::szamol(std::size_t legfeljebb) {
   return d;
 }
 
+// A part starts amid the first factor's rows: at a line of its text, or at
+// a row it holds. Rows still to be made are built when one is asked for by
+// its number, which two parts must not do at once.
+bool osszekapcsolas::reszletekre() const {
+  const adatsorTar& elsok = *szintek_[0].sorok;
+  return szintek_.size() > 1 && !mindKulcsos_ && (elsok.szovegbol() || elsok.kesz());
+}
+
 std::vector<osszekapcsolas::elsoResz> osszekapcsolas::reszletekbe(
     const std::vector<elsoResz>& reszek, const std::vector<talalatok>& t) const {
   if (szintek_.size() == 1) return reszek.size() > 1 ? reszek : std::vector<elsoResz>{};
-  // A part starts amid the first factor's rows: at a line of its text, or
-  // at a row it holds. Rows still to be made are built when one is asked
-  // for by its number, which two parts must not do at once.
-  const adatsorTar& elsok = *szintek_[0].sorok;
-  if (mindKulcsos_ || (!elsok.szovegbol() && !elsok.kesz()) ||
-      std::any_of(t.begin(), t.end(),
-                  [](const talalatok& r) { return r.legnagyobb > kReszletLegfeljebb; })) {
+  if (!reszletekre() || std::any_of(t.begin(), t.end(), [](const talalatok& r) {
+        return r.legnagyobb > kReszletLegfeljebb;
+      })) {
     return {};
   }
   std::vector<elsoResz> reszletek;
@@ -828,6 +832,7 @@ void osszekapcsolas::reszletMer(talalatok& t, const allapot& a) const {
 
 osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r, tartas& k) const {
   talalatok t{};
+  const bool vag = reszletekre();
   if (mindKulcsos_) t.fj.emplace().resz = r;
   std::size_t jelzett = 0;  // what this run said it keeps
   keres(
@@ -837,7 +842,7 @@ osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r, tartas& 
         for (std::size_t j = 1; j < szintek_.size(); ++j) {
           t.d.darabok += (*szintek_[j].sorok)[a.sor[j]].size();
         }
-        if (!mindKulcsos_) reszletMer(t, a);
+        if (vag) reszletMer(t, a);
         if (!t.fj) return;
         if (t.fj->sorok % feljegyzes::kBlokk == 0) {
           // Told in differences, which wrap around: what a run keeps can

@@ -272,6 +272,8 @@ class osszekapcsolas {
   // Where a part would take more than kReszletLegfeljebb (a first factor's
   // row that finds very many), the rows are not cut into parts.
   static constexpr std::size_t kReszletLegfeljebb = std::size_t{8} << 20;
+  // True when the rows found are cut into parts as they are counted.
+  bool reszletekre() const;
   void reszletMer(talalatok& t, const allapot& a) const;
   std::vector<elsoResz> reszletekbe(const std::vector<elsoResz>& reszek,
                                     const std::vector<talalatok>& t) const;
