@@ -15,8 +15,9 @@
 namespace {
 
 constexpr std::size_t kHugeLap = std::size_t{1} << 21;
-// Smaller arrays come from the ordinary heap. From half a huge page on, one
-// huge page costs less than faulting in the small pages one by one.
+// Smaller arrays come from the ordinary heap. Larger ones are mapped on
+// their own, aligned to a huge page, so that a system that gives huge
+// pages unasked gives them whole.
 constexpr std::size_t kHatar = kHugeLap / 2;
 
 std::size_t kerekit(std::size_t bajt) { return (bajt + kHugeLap - 1) & ~(kHugeLap - 1); }
@@ -37,10 +38,10 @@ void* foglal(std::size_t bajt) {
   char* const vege = eleje + hossz + kHugeLap;
   if (igazitott + hossz != vege)
     munmap(igazitott + hossz, static_cast<std::size_t>(vege - igazitott - hossz));
-#ifdef MADV_HUGEPAGE
-  // Only a hint: without huge pages the memory works the same, only slower.
-  madvise(igazitott, hossz, MADV_HUGEPAGE);
-#endif
+  // Huge pages are not asked for: on a virtual machine, one the system
+  // has to get from the host first costs several times its small pages,
+  // and a run's memory is mostly such, as its pages go back to the host
+  // within seconds of being freed.
   return igazitott;
 }
 
@@ -88,7 +89,7 @@ void felszabadit(void* p, std::size_t bajt) noexcept {
 
 }  // namespace
 
-#else  // no huge pages to ask for (WebAssembly's memory has no pages of its own)
+#else  // no pages to map (WebAssembly's memory has no pages of its own)
 
 namespace {
 

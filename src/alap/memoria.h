@@ -1,10 +1,11 @@
 // Memory for the large arrays: the input text, the rows of a relation, a
 // difference's counting table.
 //
-// Where the system offers huge pages, such an array is placed in them. On a
-// virtual machine each small page touched for the first time can cost more
-// than reading its bytes from the file, and a relation of a million rows
-// touches thousands of pages; a huge page takes one fault for 2 MiB.
+// On a virtual machine each page touched for the first time can cost more
+// than the work that fills it, and a relation of a million rows touches
+// thousands of pages: an array filled at once can have its pages brought
+// in first, on two threads, and one filled from its start, on a thread of
+// its own ahead of the filling.
 #pragma once
 
 #include <algorithm>
@@ -31,10 +32,10 @@ inline void elore(const void* p) {
 void* nagyFoglal(std::size_t bajt);
 // REQUIRES: `p` came from nagyFoglal(bajt) with the same `bajt`.
 void nagyFelszabadit(void* p, std::size_t bajt) noexcept;
-// The bytes that nagyFoglal(bajt) takes: whole huge pages where it uses them.
+// The bytes that nagyFoglal(bajt) takes: whole huge pages where it maps them.
 std::size_t nagyMeret(std::size_t bajt);
 
-// Where nagyFoglal gave `p` whole huge pages, brings the pages of the first
+// Where nagyFoglal mapped `p` on its own, brings the pages of the first
 // `bajt` bytes in now, the two halves on two threads: on a virtual machine
 // a page touched for the first time can cost more than the work that fills
 // it, and two processors take the faults in half the time. Their bytes are
@@ -42,7 +43,7 @@ std::size_t nagyMeret(std::size_t bajt);
 void nagyBehoz(void* p, std::size_t bajt);
 
 // Brings in the pages of an array that is filled from its start, where
-// nagyFoglal gave it huge pages: on a thread of its own, at most a few MiB
+// nagyFoglal mapped it: on a thread of its own, at most a few MiB
 // ahead of the filling (see tolt). The faults of pages touched for the
 // first time (see nagyBehoz) are then taken beside the work that fills the
 // array, and no page is brought in that the filling does not reach.

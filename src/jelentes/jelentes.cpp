@@ -220,8 +220,8 @@ void fejlecIr(const tabla& t, Ki& ki) {
 // About this much of a relation's lines makes one piece of the first part.
 constexpr std::size_t kReszMeret = std::size_t{1} << 20;
 // A batch of the result's rows closes once its text may take this much:
-// its buffer then stays below the size that is given huge pages (see
-// memoria.h), of which a few batches under way would each hold 2 MiB.
+// its buffer then stays below the size that is mapped on its own (see
+// memoria.h), in whole 2 MiB, which a few batches under way would each hold.
 constexpr std::size_t kKotetMeret = std::size_t{1} << 19;
 
 // The lines of `szoveg` in runs of about kReszMeret bytes, cut at line feeds.
