@@ -44,6 +44,8 @@ class kulcsIndex {
   sorok keres(std::string_view ertek, std::uint64_t h) const;
   // The next row with the value of row `sor`, or kNincs after the last.
   std::uint32_t kovetkezo(std::uint32_t sor) const { return kovetkezo_[sor]; }
+  // Asks for where kovetkezo(sor) is kept to be brought into the cache.
+  void kovetkezoElore(std::uint32_t sor) const { ::elore(&kovetkezo_[sor]); }
 
  private:
   static constexpr std::size_t kRovid = sizeof(std::uint64_t);

@@ -514,6 +514,7 @@ void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
         sz.index->keres(ertekei(r)[static_cast<std::ptrdiff_t>(proba)], kotet[r].hasitas);
     if (kotet[r].talalat.elso == kulcsIndex::kNincs) continue;
     for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(&e[kotet[r].talalat.elso]);
+    if (kotet[r].talalat.tobb) sz.index->kovetkezoElore(kotet[r].talalat.elso);
   }
   for (const V& v : kotet) {
     if (v.talalat.elso == kulcsIndex::kNincs) continue;
