@@ -221,7 +221,8 @@ void fejlecIr(const tabla& t, Ki& ki) {
 constexpr std::size_t kReszMeret = std::size_t{1} << 20;
 // A batch of the result's rows closes once its text may take this much:
 // its buffer then stays below the size that is mapped on its own (see
-// memoria.h), in whole 2 MiB, which a few batches under way would each hold.
+// memoria.h), which would round each of the few batches under way up to
+// 2 MiB.
 constexpr std::size_t kKotetMeret = std::size_t{1} << 19;
 
 // The lines of `szoveg` in runs of about kReszMeret bytes, cut at line feeds.

@@ -504,7 +504,8 @@ bool osszekapcsolas::mind(const std::vector<program>& reszek, const allapot& a) 
 
 // Looks up the second factor's rows for a batch of the first factor's rows,
 // whose slots were asked for, and asks for the values the first rows found
-// will have read, then for their text.
+// will have read and for where their key's next row is kept, then for
+// their text.
 template <class V, class E>
 void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   const szint& sz = szintek_[1];
