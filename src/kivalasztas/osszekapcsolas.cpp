@@ -817,18 +817,15 @@ std::vector<osszekapcsolas::elsoResz> osszekapcsolas::reszletekbe(
 }
 
 // A part after the first starts where a row found starts a first factor's
-// row, once the part before it has reached reszletMeret.
-void osszekapcsolas::reszletMer(talalatok& t, const allapot& a) const {
+// row, once the part before it has reached reszletMeret. `tobbiBajt` is the
+// most the row's later factors' rows take.
+void osszekapcsolas::reszletMer(talalatok& t, const allapot& a, std::size_t tobbiBajt) const {
   if (a.elsoSzam != t.utolsoElso && t.reszBajt >= reszletMeret) {
     t.vagasok.emplace_back(a.elsoSzam, a.elso.empty() ? nullptr : a.elso.front().data());
     t.reszBajt = 0;
   }
   t.utolsoElso = a.elsoSzam;
-  std::size_t bajt = sorLegfeljebb(a.elso);
-  for (std::size_t j = 1; j < szintek_.size(); ++j) {
-    bajt = osszeg(bajt, sorLegfeljebb((*szintek_[j].sorok)[a.sor[j]]));
-  }
-  t.reszBajt = osszeg(t.reszBajt, bajt);
+  t.reszBajt = osszeg(t.reszBajt, osszeg(sorLegfeljebb(a.elso), tobbiBajt));
   t.legnagyobb = std::max(t.legnagyobb, t.reszBajt);
 }
 
@@ -841,10 +838,13 @@ osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r, tartas& 
       [&](const allapot& a) {
         ++t.d.sorok;
         t.d.darabok += a.elso.size();
+        std::size_t tobbiBajt = 0;  // the most the later factors' rows take
         for (std::size_t j = 1; j < szintek_.size(); ++j) {
-          t.d.darabok += (*szintek_[j].sorok)[a.sor[j]].size();
+          const adatsor sor = (*szintek_[j].sorok)[a.sor[j]];
+          t.d.darabok += sor.size();
+          if (vag) tobbiBajt = osszeg(tobbiBajt, sorLegfeljebb(sor));
         }
-        if (vag) reszletMer(t, a);
+        if (vag) reszletMer(t, a, tobbiBajt);
         if (!t.fj) return;
         if (t.fj->sorok % feljegyzes::kBlokk == 0) {
           // Told in differences, which wrap around: what a run keeps can

@@ -274,7 +274,7 @@ class osszekapcsolas {
   static constexpr std::size_t kReszletLegfeljebb = std::size_t{8} << 20;
   // True when the rows found are cut into parts as they are counted.
   bool reszletekre() const;
-  void reszletMer(talalatok& t, const allapot& a) const;
+  void reszletMer(talalatok& t, const allapot& a, std::size_t tobbiBajt) const;
   std::vector<elsoResz> reszletekbe(const std::vector<elsoResz>& reszek,
                                     const std::vector<talalatok>& t) const;
   // What the runs of a search keep together, in bytes, and the most they may.
