@@ -112,17 +112,17 @@ void jegyez(adatsorVizsgalat::elofordulas& e, std::string_view sor, std::string_
   if (e.db++ == 0) e = {sor, resz, ertekek, 1};
 }
 
-// One data line, of `vesszok` commas, with a quote, and a blank after a
-// comma, where soronkentVesszok says so.
+// One data line, of `vesszok` commas, with a value that may open a quote it
+// does not close, and a blank after a comma, where soronkentVesszok says so.
 void sorVizsgal(adatsorVizsgalat& v, std::size_t oszlopok, std::string_view sor,
-                std::size_t vesszok, bool idezojel, bool szokoz) {
+                std::size_t vesszok, bool nyitott, bool szokoz) {
   const std::size_t ertekek = vesszok + 1;
   ++v.sorok;
   v.legkevesebb = std::min(v.legkevesebb, ertekek);
   v.legtobb = std::max(v.legtobb, ertekek);
   if (ertekek != oszlopok) jegyez(v.elteroHossz, sor, sor, ertekek);
   const std::optional<std::string_view> idezett =
-      idezojel ? idezettVesszo(sor) : std::optional<std::string_view>();
+      nyitott ? idezettVesszo(sor) : std::optional<std::string_view>();
   if (idezett) jegyez(v.vesszosErtek, sor, *idezett, ertekek);
   if (!szokoz) return;
   const std::string_view kizart = idezett ? *idezett : std::string_view();
@@ -135,8 +135,8 @@ adatsorVizsgalat egySzalon(std::string_view sorok, std::size_t oszlopok) {
   if (sorok.empty()) return v;
   v.legkevesebb = std::numeric_limits<std::size_t>::max();
   soronkentVesszok(sorok,
-                   [&](std::string_view sor, std::size_t vesszok, bool idezojel, bool szokoz) {
-                     sorVizsgal(v, oszlopok, sor, vesszok, idezojel, szokoz);
+                   [&](std::string_view sor, std::size_t vesszok, bool nyitott, bool szokoz) {
+                     sorVizsgal(v, oszlopok, sor, vesszok, nyitott, szokoz);
                    });
   return v;
 }

@@ -245,28 +245,54 @@ inline bool utanaKovetkezik(std::string_view a, std::string_view b) {
 // commas join the pieces.
 std::size_t sorLegfeljebb(adatsor sor);
 
-// Calls f(sor, vesszok, idezojel, szokoz) for every line of `szoveg`, as
+// Calls f(sor, vesszok, nyitott, szokoz) for every line of `szoveg`, as
 // soronkent cuts them: the line, how many commas it holds (its values are
-// one more), whether it holds a quote, and whether a blank follows one of
-// its commas (a value then starts with it). One walk, sixteen bytes at a
-// time where the machine compares that many at once, else eight, for the
-// checks of a relation's lines as they are read.
+// one more), whether one of its values may open a quote that it does not
+// close (only such a line can hold what idezettVesszo looks for), and
+// whether a blank follows one of its commas (a value then starts with it).
+// One walk, sixteen bytes at a time where the machine compares that many at
+// once, else eight, for the checks of a relation's lines as they are read.
+//
+// `nyitott` is exact but in a line that holds a carriage return or ends in
+// the last few bytes of the text, where it is true when the line holds a
+// quote: most lines that hold one hold it in values it opens and closes.
 template <class F>
 void soronkentVesszok(std::string_view szoveg, F f) {
   const char* p = szoveg.data();
   const char* const vege = p + szoveg.size();
   const char* sor = p;
   std::size_t vesszok = 0;
-  bool idezojel = false;
+  bool nyitott = false;
   bool szokoz = false;
   const auto lezar = [&](const char* sorveg) {
-    f(sorKivag(sor, sorveg), vesszok, idezojel, szokoz);
+    f(sorKivag(sor, sorveg), vesszok, nyitott, szokoz);
     vesszok = 0;
-    idezojel = false;
+    nyitott = false;
     szokoz = false;
     sor = sorveg + 1;
   };
-  bool vesszoVolt = false;  // the step before ended in a comma
+  // What the step before ended in, for the marks that look one byte back.
+  std::uint32_t vesszoVolt = 0;
+  std::uint32_t hatarVolt = 1;  // a comma or a line feed, or no byte at all
+  std::uint32_t idezoVolt = 0;
+  std::uint32_t nyitoVolt = 0;  // a quote that opens a value
+  std::uint32_t atvitel = 0;    // a value opened that goes on past the step
+  // The ends of values (commas and line feeds) that close a value opened by
+  // a quote without a quote before them, or right after that one quote.
+  // Each opening quote's mark is carried, by an addition over the bytes that
+  // end no value, to the first end after it; no carry passes a line feed.
+  const auto nyitottVegek = [&](unsigned n, std::uint32_t hatarok, std::uint32_t idezoJelek) {
+    const std::uint32_t nyitok = idezoJelek & ((hatarok << 1) | hatarVolt);
+    const std::uint32_t zarok = hatarok & ((idezoJelek << 1) | idezoVolt);
+    const std::uint32_t lepes = (std::uint32_t{1} << n) - 1;
+    const std::uint32_t osszeg = (~hatarok & lepes) + (nyitok << 1) + atvitel;
+    atvitel = (osszeg >> n) != 0 ? 1 : 0;
+    const std::uint32_t magaban = hatarok & ((nyitok << 1) | nyitoVolt);  // a value of one quote
+    hatarVolt = (hatarok >> (n - 1)) & 1;
+    idezoVolt = (idezoJelek >> (n - 1)) & 1;
+    nyitoVolt = (nyitok >> (n - 1)) & 1;
+    return ((osszeg & hatarok) & ~zarok) | magaban;
+  };
   // A step over the n bytes at `hol`, given each mark's bit for each byte.
   const auto lep = [&](const char* hol, unsigned n, std::uint32_t sorvegek,
                        std::uint32_t vesszoJelek, std::uint32_t idezoJelek,
@@ -274,20 +300,21 @@ void soronkentVesszok(std::string_view szoveg, F f) {
     // A blank right after a comma, marked at the comma, or at the blank
     // where the comma ended the step before.
     std::uint32_t utanaSzokoz = vesszoJelek & (szokozJelek >> 1);
-    if (vesszoVolt) utanaSzokoz |= szokozJelek & 1;
-    vesszoVolt = ((vesszoJelek >> (n - 1)) & 1) != 0;
+    utanaSzokoz |= szokozJelek & vesszoVolt;
+    vesszoVolt = (vesszoJelek >> (n - 1)) & 1;
+    std::uint32_t nyitva = nyitottVegek(n, vesszoJelek | sorvegek, idezoJelek);
     for (; sorvegek != 0; sorvegek &= sorvegek - 1) {
       const std::uint32_t elotte = (sorvegek & (~sorvegek + 1)) - 1;  // bytes before it
       vesszok += bitSzam(vesszoJelek & elotte);
-      idezojel = idezojel || (idezoJelek & elotte) != 0;
+      nyitott = nyitott || (nyitva & (2 * elotte + 1)) != 0;
       szokoz = szokoz || (utanaSzokoz & elotte) != 0;
       lezar(hol + std::countr_zero(sorvegek));
       vesszoJelek &= ~elotte;
-      idezoJelek &= ~elotte;
+      nyitva &= ~(2 * elotte + 1);
       utanaSzokoz &= ~elotte;
     }
     vesszok += bitSzam(vesszoJelek);
-    idezojel = idezojel || idezoJelek != 0;
+    nyitott = nyitott || nyitva != 0;
     szokoz = szokoz || utanaSzokoz != 0;
   };
 #if defined(__SSE2__)
@@ -306,12 +333,15 @@ void soronkentVesszok(std::string_view szoveg, F f) {
       lep(p, 8, jelek('\n'), jelek(','), jelek('\''), jelek(' '));
     }
   }
+  // The last bytes, one at a time: a line that holds a quote there, or
+  // whose value opened goes on there, may be open.
+  nyitott = nyitott || atvitel != 0;
   for (; p != vege; ++p) {
     if (*p == '\n') {
       lezar(p);
     } else {
       vesszok += *p == ',' ? 1 : 0;
-      idezojel = idezojel || *p == '\'';
+      nyitott = nyitott || *p == '\'';
       szokoz = szokoz || (*p == ' ' && p != sor && p[-1] == ',');
     }
   }

@@ -160,41 +160,74 @@ TEST(Adatsor, OnlyLinesNextToEachOtherMakeARun) {
   }
 }
 
-// Each line's commas, quotes and blanks after a comma, as a walk over its
-// bytes one by one finds them, in random texts of those bytes, line ends
-// and others, up to three sixteen-byte steps long and from every start: a
-// comma and its blank fall on both sides of a step's end.
+// A value of the line that starts with a quote and is that quote alone or
+// does not end in one, by the line's values one by one.
+bool nyitottErtek(std::string_view sor) {
+  for (std::size_t eleje = 0;;) {
+    const std::size_t vege = std::min(sor.find(',', eleje), sor.size());
+    const std::string_view e = sor.substr(eleje, vege - eleje);
+    if (!e.empty() && e.front() == '\'' && (e.size() == 1 || e.back() != '\'')) return true;
+    if (vege == sor.size()) return false;
+    eleje = vege + 1;
+  }
+}
+
+// Each line's commas, values opening a quote, and blanks after a comma, as
+// a walk over its bytes one by one finds them, in random texts of those
+// bytes, line ends and others, up to three sixteen-byte steps long and from
+// every start: a comma, its blank and a value's quotes fall on both sides of
+// a step's end. An open value is never missed, and is exact but where the
+// walk looks at bytes one at a time or a line holds a carriage return.
 TEST(SoronkentVesszok, AsTheByteByByteWalkFindsThem) {
   struct sorAdat {
     std::string sor;
     std::size_t vesszok;
-    bool idezojel, szokoz;
+    bool szokoz;
     bool operator==(const sorAdat&) const = default;
   };
   std::mt19937 g(11);
+  std::size_t nyitottak = 0;
   for (int kor = 0; kor < 4000; ++kor) {
     std::string szoveg(g() % 52, 'a');
     for (char& c : szoveg) c = ",,  \n\r'x"[g() % 8];
     for (std::size_t honnan = 0; honnan <= szoveg.size(); honnan += 1 + g() % 3) {
       const std::string_view resz = std::string_view(szoveg).substr(honnan);
       std::vector<sorAdat> vart;
-      soronkent(resz, [&vart](std::string_view sor) {
-        sorAdat a{std::string(sor), 0, false, false};
+      std::vector<bool> nyitott;
+      std::vector<bool> pontos;  // the walk's answer is exact for the line
+      soronkent(resz, [&](std::string_view sor) {
+        sorAdat a{std::string(sor), 0, false};
         for (std::size_t i = 0; i < sor.size(); ++i) {
           a.vesszok += sor[i] == ',' ? 1 : 0;
-          a.idezojel = a.idezojel || sor[i] == '\'';
           a.szokoz = a.szokoz || (sor[i] == ' ' && i > 0 && sor[i - 1] == ',');
         }
         vart.push_back(a);
+        nyitott.push_back(nyitottErtek(sor));
+        const std::size_t sorveg = static_cast<std::size_t>(sor.data() - resz.data()) + sor.size();
+        pontos.push_back(sorveg + 8 < resz.size() && resz[sorveg] == '\n');
         return true;
       });
       std::vector<sorAdat> talalt;
-      soronkentVesszok(resz, [&talalt](std::string_view sor, std::size_t v, bool i, bool s) {
-        talalt.push_back({std::string(sor), v, i, s});
+      std::vector<bool> talaltNyitott;
+      soronkentVesszok(resz, [&](std::string_view sor, std::size_t v, bool n, bool s) {
+        talalt.push_back({std::string(sor), v, s});
+        talaltNyitott.push_back(n);
       });
       ASSERT_EQ(talalt, vart) << szoveg << " " << honnan;
+      for (std::size_t i = 0; i < vart.size(); ++i) {
+        const std::string_view sor = vart[i].sor;
+        const bool idezojel = sor.find('\'') != std::string_view::npos;
+        ASSERT_TRUE(!idezettVesszo(sor) || nyitott[i]) << sor;
+        if (pontos[i]) {
+          ASSERT_EQ(talaltNyitott[i], nyitott[i]) << szoveg << " " << honnan << " line " << i;
+        } else {
+          ASSERT_TRUE(talaltNyitott[i] ? idezojel : !nyitott[i]) << szoveg << " " << honnan;
+        }
+        nyitottak += nyitott[i] ? 1 : 0;
+      }
     }
   }
+  EXPECT_GT(nyitottak, 1000u);
 }
 
 }  // namespace
