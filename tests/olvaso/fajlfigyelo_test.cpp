@@ -113,18 +113,22 @@ TEST(AdatsorokEllenoriz, FindsACommaInsideAQuotedValue) {
       {"',x'", "',x'"},
       {"1,'open", ""},
   };
+  // The line alone, and as the first of three: its bytes are then looked
+  // at many at a time, not one by one as a text's last few are.
   for (const eset& e : esetek) {
-    const std::size_t oszlopok = ertekSzama(e.sor);
-    figyelmeztetesek f;
-    adatsorokEllenoriz(adatsorokVizsgal(e.sor, oszlopok), e.sor, 4, oszlopok, "R", f);
-    const std::string s = egyben(f);
-    EXPECT_EQ(s.find("Vesszo idezett ertekben") != std::string::npos, !e.resz.empty()) << e.sor;
-    if (!e.resz.empty()) {
-      const std::size_t hely = e.sor.find(e.resz);
-      EXPECT_NE(s.find("4. sor: " + e.sor + "\n" + std::string(8 + hely, ' ') +
-                       std::string(e.resz.size(), '^') + "\n"),
-                std::string::npos)
-          << s;
+    for (const std::string& szoveg : {e.sor, e.sor + "\n" + e.sor + "\n" + e.sor}) {
+      const std::size_t oszlopok = ertekSzama(e.sor);
+      figyelmeztetesek f;
+      adatsorokEllenoriz(adatsorokVizsgal(szoveg, oszlopok), szoveg, 4, oszlopok, "R", f);
+      const std::string s = egyben(f);
+      EXPECT_EQ(s.find("Vesszo idezett ertekben") != std::string::npos, !e.resz.empty()) << szoveg;
+      if (!e.resz.empty()) {
+        const std::size_t hely = e.sor.find(e.resz);
+        EXPECT_NE(s.find("4. sor: " + e.sor + "\n" + std::string(8 + hely, ' ') +
+                         std::string(e.resz.size(), '^') + "\n"),
+                  std::string::npos)
+            << s;
+      }
     }
   }
 }
