@@ -225,11 +225,11 @@ constexpr std::size_t kReszMeret = std::size_t{1} << 20;
 // 2 MiB.
 constexpr std::size_t kKotetMeret = std::size_t{1} << 19;
 
-// The lines of `szoveg` in runs of about kReszMeret bytes, cut at line feeds.
-std::vector<std::string_view> szovegReszek(std::string_view szoveg) {
+// The lines of `szoveg` in runs of about `meret` bytes, cut at line feeds.
+std::vector<std::string_view> szovegReszek(std::string_view szoveg, std::size_t meret) {
   std::vector<std::string_view> reszek;
-  while (szoveg.size() > kReszMeret) {
-    const std::size_t sorveg = szoveg.find('\n', kReszMeret);
+  while (szoveg.size() > meret) {
+    const std::size_t sorveg = szoveg.find('\n', meret);
     if (sorveg == std::string_view::npos) break;
     reszek.push_back(szoveg.substr(0, sorveg));
     szoveg.remove_prefix(sorveg + 1);
@@ -331,7 +331,7 @@ darabosJelentes::darabosJelentes(std::string_view parancs, const tablak& bemenet
     const tabla* const tb = &bemenet[t];
     darabok_.push_back({darab::fajta::fejlec, tb, t, {}, nullptr, {}});
     if (const auto& szoveg = tb->adatsorok.szovegbol()) {
-      for (const std::string_view resz : szovegReszek(*szoveg))
+      for (const std::string_view resz : szovegReszek(*szoveg, kReszMeret))
         darabok_.push_back({darab::fajta::sorok, tb, t, resz, nullptr, {}});
     } else {
       darabok_.push_back({darab::fajta::sorok, tb, t, {}, nullptr, {}});
@@ -367,6 +367,7 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz, darabEmlek* emlek)
     sorokSzovegbol(*d.resz, [&](adatsor sor) { iro.ertekek(v(sor), reszVege); });
     return true;
   }
+  if (d.futamResz != nullptr) return futamokKeszit(*d.futamResz, ide);
   if (d.reszlet != nullptr) return reszletKeszit(*d.reszlet, ide, *emlek);
   if (d.resz && valtozatlanul(*d.resz)) {
     kesz.szoveg = *d.resz;
@@ -396,24 +397,42 @@ bool darabosJelentes::keszit(const darab& d, keszDarab& kesz, darabEmlek* emlek)
   return true;
 }
 
+namespace {
+
 // Rows that are lines of the file one after the other, as a selection keeps
 // them, are written as one run of those lines (see utanaKovetkezik), of at
-// most kFutam bytes: room is made for the most a run may take. The part's
-// size is not known before it is walked: its buffer grows as rows come,
-// and each row is written straight into it.
-bool darabosJelentes::reszletKeszit(const sorForras::keszito& resz, nagyTomb<char>& ide,
-                                    darabEmlek& emlek) const {
-  constexpr std::size_t kFutam = std::size_t{1} << 16;
-  struct megallitva {};
+// most kFutam bytes: room is made for the most a run may take.
+constexpr std::size_t kFutam = std::size_t{1} << 16;
+
+// Adds a part's rows to a buffer: its size is not known before the part is
+// walked, so the buffer grows as rows come, and each row is written
+// straight into it.
+struct reszIro {
+  nagyTomb<char>& ide;
   std::size_t hossz = ide.size();
-  const auto ir = [&](adatsor sor, std::size_t legfeljebb) {
+
+  // Writes through ir(mutatoIro&) what takes at most `legfeljebb` bytes.
+  template <class F>
+  void ir(std::size_t legfeljebb, F ir) {
     if (ide.size() - hossz < legfeljebb) {
       nagyHely(ide, hossz + legfeljebb);
       ide.resize(ide.capacity());
     }
     mutatoIro iro{ide.data() + hossz};
-    eredmenySor(sor, iro, emlek);
+    ir(iro);
     hossz = static_cast<std::size_t>(iro.hova - ide.data());
+  }
+  void lezar() { ide.resize(hossz); }
+};
+
+}  // namespace
+
+bool darabosJelentes::reszletKeszit(const sorForras::keszito& resz, nagyTomb<char>& ide,
+                                    darabEmlek& emlek) const {
+  struct megallitva {};
+  reszIro iro{ide};
+  const auto ir = [&](adatsor sor, std::size_t legfeljebb) {
+    iro.ir(legfeljebb, [&](mutatoIro& m) { eredmenySor(sor, m, emlek); });
   };
   std::string_view futam;  // lines not written yet
   std::size_t futamLegfeljebb = 0;
@@ -442,7 +461,35 @@ bool darabosJelentes::reszletKeszit(const sorForras::keszito& resz, nagyTomb<cha
     return false;
   }
   futamKiir();
-  ide.resize(hossz);
+  iro.lezar();
+  return true;
+}
+
+// A run handed whole that may take more than kFutam bytes is written in
+// runs of its lines cut at line feeds (a run of lines of n bytes takes at
+// most about 3n, see sorLegfeljebb).
+bool darabosJelentes::futamokKeszit(const sorForras::futamKeszito& resz,
+                                    nagyTomb<char>& ide) const {
+  constexpr std::size_t kDarab = kFutam / 3;
+  struct megallitva {};
+  reszIro iro{ide};
+  try {
+    resz([&](std::string_view futam) {
+      if (leall_.load(std::memory_order_relaxed)) throw megallitva{};
+      // A run that sorokKiir does not write as it stands is one row's line.
+      if (futam.size() <= kDarab || !sorkentIrhato(futam)) {
+        const adatsor sor = sorAdatsora(futam);
+        iro.ir(sorLegfeljebb(sor), [sor](mutatoIro& m) { sorKiir(sor, m); });
+        return;
+      }
+      for (const std::string_view sorok : szovegReszek(futam, kDarab)) {
+        iro.ir(sorLegfeljebb(sorAdatsora(sorok)), [sorok](mutatoIro& m) { sorokKiir(sorok, m); });
+      }
+    });
+  } catch (const megallitva&) {
+    return false;
+  }
+  iro.lezar();
   return true;
 }
 
@@ -576,8 +623,11 @@ void darabosJelentes::eredmenyHozzaad(const tabla& eredmeny) {
     // A projection of lines of the file is made in pieces of those lines.
     const adatsorTar::vetites* const v = eredmeny.adatsorok.vetitesbol();
     if (const auto& szoveg = v == nullptr ? std::nullopt : v->alap->szovegbol()) {
-      for (const std::string_view resz : szovegReszek(*szoveg))
+      for (const std::string_view resz : szovegReszek(*szoveg, kReszMeret))
         hozzaad({darab::fajta::sorok, &eredmeny, kNincs, resz, v, {}});
+    } else if (const auto* futamok = eredmeny.adatsorok.futamReszekbol()) {
+      for (const sorForras::futamKeszito& r : *futamok)
+        hozzaad({darab::fajta::sorok, &eredmeny, kNincs, {}, nullptr, {}, nullptr, &r});
     } else if (const auto* reszek = eredmeny.adatsorok.reszekbol()) {
       for (const sorForras::keszito& r : *reszek)
         hozzaad({darab::fajta::sorok, &eredmeny, kNincs, {}, nullptr, {}, &r});

@@ -184,8 +184,9 @@ class darabosJelentes {
     std::optional<std::string_view> resz;  // rows as lines of the file
     // With `resz`, rows projected from those lines; of the result.
     const adatsorTar::vetites* vetites;
-    std::shared_ptr<sorKotet> kotet;              // rows of the result
-    const sorForras::keszito* reszlet = nullptr;  // a part of the result's rows
+    std::shared_ptr<sorKotet> kotet;                     // rows of the result
+    const sorForras::keszito* reszlet = nullptr;         // a part of the result's rows
+    const sorForras::futamKeszito* futamResz = nullptr;  // the same, as runs of lines
   };
   template <class Kesz>
   bool dolgozik(Kesz kesz);
@@ -203,6 +204,7 @@ class darabosJelentes {
   // `emlek` serves a batch or a part of the result's rows.
   bool keszit(const darab& d, keszDarab& ide, darabEmlek* emlek) const;
   bool reszletKeszit(const sorForras::keszito& resz, nagyTomb<char>& ide, darabEmlek& emlek) const;
+  bool futamokKeszit(const sorForras::futamKeszito& resz, nagyTomb<char>& ide) const;
   void hozzaad(darab d);
   bool kotetekben(const tabla& eredmeny);
   std::shared_ptr<sorKotet> ujKotet();

@@ -28,12 +28,16 @@ tablaPtr kivalogat(const kivalasztas& k, const tabla& r, const szorzatAlak& alak
   }
   if (!tart) {
     std::vector<sorForras::keszito> reszek;
+    std::vector<sorForras::futamKeszito> futamReszek;
     for (std::size_t i = 0; i < kereso->reszSzam(); ++i) {
       reszek.emplace_back(
           [kereso, i](const sorForras::sorFogado& f) { kereso->reszetBejar(i, f); });
+      if (!kereso->futamokban()) continue;
+      futamReszek.emplace_back(
+          [kereso, i](const sorForras::futamFogado& g) { kereso->reszetFutamonkent(i, g); });
     }
     sorForras forras([kereso](const sorForras::sorFogado& f) { kereso->bejar(f); },
-                     std::move(reszek), db.sorok, db.darabok);
+                     std::move(reszek), db.sorok, db.darabok, std::move(futamReszek));
     return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, adatsorTar(std::move(forras))});
   }
   foglal(k, sorokMerete(db.sorok, db.darabok, 0));

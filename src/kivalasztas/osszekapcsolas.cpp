@@ -849,7 +849,7 @@ osszekapcsolas::talalatok osszekapcsolas::szamolResz(const elsoResz& r, tartas& 
         if (t.fj->sorok % feljegyzes::kBlokk == 0) {
           // Told in differences, which wrap around: what a run keeps can
           // shrink, as its first factor's rows are let go.
-          const std::size_t most = osszeg(megtartva(*t.fj), blokkMeret(szintek_.size() - 1));
+          const std::size_t most = osszeg(megtartva(*t.fj), blokkMeret());
           const std::size_t osszes = k.bajt.fetch_add(most - jelzett) + (most - jelzett);
           jelzett = most;
           if (most > k.legfeljebb || osszes > k.legfeljebb) {
@@ -874,7 +874,9 @@ void osszekapcsolas::elenged() {
   }
 }
 
-std::size_t osszekapcsolas::blokkMeret(std::size_t szelesseg) {
+std::size_t osszekapcsolas::blokkMeret() const {
+  if (futamokban()) return feljegyzes::kBlokk * sizeof(std::string_view);
+  const std::size_t szelesseg = szintek_.size() - 1;
   return feljegyzes::kBlokk * (sizeof(std::size_t) + szelesseg * sizeof(std::uint32_t));
 }
 
@@ -887,10 +889,32 @@ std::size_t osszekapcsolas::megtartott() const {
 std::size_t osszekapcsolas::megtartva(const feljegyzes& f) const {
   const std::size_t elsok =
       f.tulSokElso ? 0 : sorokMerete(f.elsoSorai.size(), f.elsoSorai.darabSzam(), 0);
-  return osszeg(szorzat(f.elsok.size(), blokkMeret(szintek_.size() - 1)), elsok);
+  const std::size_t blokkok = f.elsok.size() + f.futamok.size();
+  return osszeg(szorzat(blokkok, blokkMeret()), elsok);
+}
+
+bool osszekapcsolas::futamokban() const {
+  return szintek_.size() == 1 && szintek_[0].sorok->szovegbol().has_value();
+}
+
+// A line that follows the last run's last line lengthens that run.
+void osszekapcsolas::futamotFeljegyez(feljegyzes& f, std::string_view sor) {
+  ++f.sorok;
+  if (!f.futamok.empty() && utanaKovetkezik(f.futamok.back().back(), sor)) {
+    f.futamok.back().back() = atfogo(f.futamok.back().back(), sor);
+    return;
+  }
+  if (f.futamok.empty() || f.futamok.back().size() == feljegyzes::kBlokk) {
+    f.futamok.emplace_back().reserve(feljegyzes::kBlokk);
+  }
+  f.futamok.back().push_back(sor);
 }
 
 void osszekapcsolas::feljegyez(feljegyzes& f, const allapot& a) const {
+  if (futamokban()) {
+    futamotFeljegyez(f, a.elso.front());
+    return;
+  }
   const std::size_t szelesseg = szintek_.size() - 1;
   const std::size_t hely = f.sorok % feljegyzes::kBlokk;
   if (hely == 0) {
@@ -958,10 +982,28 @@ void osszekapcsolas::reszetBejar(std::size_t i, const sorForras::sorFogado& f) c
   ujraBejar(reszletek_[i], f);
 }
 
-// The first factor's rows are walked again; the others' rows found are read
-// by number. Their pieces and text are far apart in memory, so each is asked
-// for some rows ahead.
+// Where the rows found were not kept, each is a run of its one line.
+void osszekapcsolas::reszetFutamonkent(std::size_t i, const sorForras::futamFogado& g) const {
+  if (feljegyzesek_.empty()) {
+    ujraBejar(reszletek_[i], [&g](adatsor sor) { g(sor.front()); });
+    return;
+  }
+  for (const nagyTomb<std::string_view>& blokk : feljegyzesek_[i].futamok) {
+    for (const std::string_view futam : blokk) g(futam);
+  }
+}
+
+// Runs of lines kept are cut into their lines. Else the first factor's rows
+// are walked again, and the others' rows found are read by number: their
+// pieces and text are far apart in memory, so each is asked for some rows
+// ahead.
 void osszekapcsolas::feljegyzettBejar(const feljegyzes& fj, const sorForras::sorFogado& f) const {
+  if (futamokban()) {
+    for (const nagyTomb<std::string_view>& blokk : fj.futamok) {
+      for (const std::string_view& futam : blokk) futamSorai(futam, f);
+    }
+    return;
+  }
   constexpr std::size_t kDarabElore = 8;
   constexpr std::size_t kSzovegElore = 4;
   const std::size_t szelesseg = szintek_.size() - 1;

@@ -84,6 +84,13 @@ class osszekapcsolas {
   std::size_t reszSzam() const;
   // Hands the rows of part i that pass to `f`, in order.
   void reszetBejar(std::size_t i, const sorForras::sorFogado& f) const;
+  // True when the rows that pass are lines of a text, those of the first
+  // factor with no other: the rows found are then kept as runs of lines,
+  // and parts can hand them so.
+  bool futamokban() const;
+  // Hands the rows of part i that pass to `g` as runs of lines (see
+  // sorForras::futamFogado). REQUIRES: futamokban().
+  void reszetFutamonkent(std::size_t i, const sorForras::futamFogado& g) const;
 
  private:
   static constexpr std::size_t kNincs = static_cast<std::size_t>(-1);
@@ -239,12 +246,14 @@ class osszekapcsolas {
 
   // The rows found in a run of the first factor's rows, by the number of
   // their first factor's row in the run (from 0) and the rows of the others,
-  // in blocks of kBlokk rows.
+  // in blocks of kBlokk rows; where futamokban(), as runs of lines instead,
+  // in blocks of kBlokk runs.
   struct feljegyzes {
     static constexpr std::size_t kBlokk = 4096;
     elsoResz resz;
     std::vector<nagyTomb<std::size_t>> elsok;
     std::vector<nagyTomb<std::uint32_t>> tobbiek;
+    std::vector<nagyTomb<std::string_view>> futamok;
     std::size_t sorok;  // zero when made by emplace()
     // Their first factor's rows too, until they are too many: while they are
     // few, walking that factor again would cost a pass over all its rows.
@@ -283,11 +292,13 @@ class osszekapcsolas {
     std::size_t legfeljebb;
   };
   talalatok szamolResz(const elsoResz& r, tartas& k) const;
-  static std::size_t blokkMeret(std::size_t szelesseg);
+  // The bytes a block of a record takes.
+  std::size_t blokkMeret() const;
   std::size_t megtartva(const feljegyzes& f) const;
   template <class S>
   adatsor osszerak(std::vector<std::string_view>& ide, adatsor elso, S sorszam) const;
   void feljegyez(feljegyzes& f, const allapot& a) const;
+  static void futamotFeljegyez(feljegyzes& f, std::string_view sor);
   void elenged();
   void feljegyzettBejar(const feljegyzes& fj, const sorForras::sorFogado& f) const;
   // Searches the rows of `r` again and hands the rows that pass to `f`.

@@ -14,3 +14,14 @@ void sorForras::bejar(const sorFogado& f) const {
     throw std::logic_error("a row source made other rows than it promised");
   }
 }
+
+void futamSorai(std::string_view futam, const sorForras::sorFogado& f) {
+  if (!sorkentIrhato(futam)) {
+    f(sorAdatsora(futam));
+    return;
+  }
+  soronkent(futam, [&f](const std::string_view& sor) {
+    f(sorAdatsora(sor));
+    return true;
+  });
+}

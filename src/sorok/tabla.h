@@ -214,6 +214,10 @@ class adatsorTar {
   const std::vector<sorForras::keszito>* reszekbol() const {
     return t_->forras && !t_->forras.reszek().empty() ? &t_->forras.reszek() : nullptr;
   }
+  // The same parts as runs of lines (see sorForras::futamReszek), or nullptr.
+  const std::vector<sorForras::futamKeszito>* futamReszekbol() const {
+    return t_->forras && !t_->forras.futamReszek().empty() ? &t_->forras.futamReszek() : nullptr;
+  }
 
   // Hands the first `n` rows to `f`, in order: rows still to be made stop
   // being made after them, so a view of a product's first rows costs those.

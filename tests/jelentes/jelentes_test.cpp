@@ -51,13 +51,15 @@ std::string darabokban(const beolvasott& b, const tabla& eredmeny, bool szallal)
 // places, in parts of a few MiB, and for a report made in pieces: of rows
 // of one piece, of a product's two, and of both, and of a selection's rows
 // made in parts, each lines after one another (some ending in CR LF) with
-// lines left out between them.
+// lines left out between them, or a part's lines nearly all, handed as runs
+// of lines longer than a piece of the report is written at a time.
 TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   std::string sok = "N(i int, s str)\n";
   for (int i = 0; i < 300000; ++i) {
     sok += std::to_string(i - 5) + (i % 7 < 3 ? ",'0'" : ",'szo" + std::to_string(i) + "'");
     sok += i % 5 == 0 ? "\r\n" : "\n";
   }
+  sok += "0,'0'\n";  // the one row NEQ(s,i) leaves out
   const std::string tobbi =
       "R(a int, b str)\r\n1,x\r\n'2',-3\r\n0,\r\n,,,\r\n007,'a,b'\r\n-0,'\r\n\r\n"
       "S(a int)\n" +
@@ -65,13 +67,15 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   for (const std::string parancs :
        {"N", "S", "rename(R,T(x,y))", "project(R,b)", "R", "product(R,S)",
         "project(product(R,rename(R,T(c,d))),d,a,d)", "project(project(N,s),s)",
-        "select(N,LT(s,i))", "select(R,NEQ(a,b))", "project(select(R,OR(NEQ(a,b),LT(a,b))),b)",
-        "minus(N,N)", "union(N,R)", "union(product(R,S),U)"}) {
+        "select(N,LT(s,i))", "select(N,NEQ(s,i))", "select(R,NEQ(a,b))",
+        "project(select(R,OR(NEQ(a,b),LT(a,b))),b)", "minus(N,N)", "union(N,R)",
+        "union(product(R,S),U)"}) {
     const beolvasott b(parancs + "\n\n" + sok + "\n" + tobbi);
     for (const tabla& t : *b.tablak) ASSERT_FALSE(t.adatsorok.kesz()) << t.nev;
     const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
-    if (parancs == "select(N,LT(s,i))") {
+    if (parancs.starts_with("select(N,")) {
       ASSERT_NE(eredmeny->adatsorok.reszekbol(), nullptr);
+      ASSERT_NE(eredmeny->adatsorok.futamReszekbol(), nullptr);
     }
     const std::string elotte = jelentes(b, *eredmeny);
     EXPECT_TRUE(darabokban(b, *eredmeny, false) == elotte) << parancs;

@@ -341,10 +341,13 @@ TEST(NotV, EveryNegationEqualsItsRewrite) {
 // Also searched in runs on two threads, as a large relation is: of its
 // lines, or of its rows kept, by number. The rows of those runs, made one
 // run after another as a report makes them, are the same rows, whether the
-// rows found were kept or, with no room to keep them, are found again.
+// rows found were kept or, with no room to keep them, are found again; so
+// are the lines of those runs handed as runs of lines, where they are
+// lines, and most runs of lines found hold more than one.
 TEST(SelectV, SameAsTheOperatorsDefinitionsOnRandomConditions) {
   feltetelProba proba(2026);
   const std::size_t hatar = osszekapcsolas::ketSzalHatar;
+  int hosszuFutamok = 0;
   for (int kor = 0; kor < 3000; ++kor) {
     const std::string relacio = proba.relacio();
     const beolvasott b("R\n\n" + relacio);
@@ -378,8 +381,23 @@ TEST(SelectV, SameAsTheOperatorsDefinitionsOnRandomConditions) {
         resz([&](adatsor sor) { reszenkent.adatsorok.push_back(sor); });
       ASSERT_EQ(nyersen(reszenkent), nyersen(vart)) << feltetel;
     }
+    const auto* futamok = eredmeny->adatsorok.futamReszekbol();
+    if (kor % 3 == 2) {
+      ASSERT_EQ(futamok, nullptr);
+    }
+    if (futamok != nullptr) {
+      tabla futamonkent{eredmeny->nev, eredmeny->cimkek, {}};
+      for (const sorForras::futamKeszito& resz : *futamok) {
+        resz([&](std::string_view futam) {
+          hosszuFutamok += futam.find('\n') != std::string_view::npos ? 1 : 0;
+          futamSorai(futam, [&](adatsor sor) { futamonkent.adatsorok.push_back(sor); });
+        });
+      }
+      ASSERT_EQ(nyersen(futamonkent), nyersen(vart)) << feltetel;
+    }
     ASSERT_EQ(nyersen(*eredmeny), nyersen(vart)) << feltetel << "\n" << szovegkent(b.tablak->at(0));
   }
+  EXPECT_GT(hosszuFutamok, 100);
 }
 
 // The record counts the conditions inside a select together and finds the
