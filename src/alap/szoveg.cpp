@@ -155,3 +155,15 @@ bool csupaszKiirhato(std::string_view ertek) {
   const std::size_t i = jegyekEleje(ertek, negativ);
   return (i < ertek.size() && szamjegy(ertek[i])) || ertek == "0";
 }
+
+std::vector<std::string_view> szovegReszek(std::string_view szoveg, std::size_t meret) {
+  std::vector<std::string_view> reszek;
+  while (szoveg.size() > meret) {
+    const std::size_t sorveg = szoveg.find('\n', meret);
+    if (sorveg == std::string_view::npos) break;
+    reszek.push_back(szoveg.substr(0, sorveg));
+    szoveg.remove_prefix(sorveg + 1);
+  }
+  if (!szoveg.empty()) reszek.push_back(szoveg);
+  return reszek;
+}

@@ -156,6 +156,10 @@ void soronkent(std::string_view szoveg, F f) {
   if (tovabb) f(sorKivag(sor, vege));
 }
 
+// The lines of `szoveg` in runs of about `meret` bytes each, cut at line
+// feeds: each run but the last ends before one, and the last takes the rest.
+std::vector<std::string_view> szovegReszek(std::string_view szoveg, std::size_t meret);
+
 // Where the first empty line of `szoveg` at or after `sor` starts, among
 // the lines soronkent hands out (a line of one carriage return is empty
 // too), or npos. REQUIRES: `sor` starts a line. A file's blocks are found

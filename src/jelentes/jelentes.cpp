@@ -225,19 +225,6 @@ constexpr std::size_t kReszMeret = std::size_t{1} << 20;
 // 2 MiB.
 constexpr std::size_t kKotetMeret = std::size_t{1} << 19;
 
-// The lines of `szoveg` in runs of about `meret` bytes, cut at line feeds.
-std::vector<std::string_view> szovegReszek(std::string_view szoveg, std::size_t meret) {
-  std::vector<std::string_view> reszek;
-  while (szoveg.size() > meret) {
-    const std::size_t sorveg = szoveg.find('\n', meret);
-    if (sorveg == std::string_view::npos) break;
-    reszek.push_back(szoveg.substr(0, sorveg));
-    szoveg.remove_prefix(sorveg + 1);
-  }
-  if (!szoveg.empty()) reszek.push_back(szoveg);
-  return reszek;
-}
-
 // The fewest bytes a relation's block takes: its name, the brackets and
 // line feeds around its columns, its rows, and the empty line.
 std::size_t blokkLegalabb(const tabla& t) {

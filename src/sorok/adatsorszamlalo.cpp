@@ -1,6 +1,7 @@
 #include "sorok/adatsorszamlalo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <new>
 
@@ -8,6 +9,7 @@
 #include "sorok/keret.h"
 
 std::size_t adatsorSzamlalo::ketSzalHatar = std::size_t{1} << 16;
+std::size_t adatsorSzamlalo::darabMeret = std::size_t{1} << 16;
 
 std::uint64_t adatsorSzamlalo::hasitas(adatsor sor) {
   std::uint64_t h = 0;
@@ -40,9 +42,51 @@ adatsorSzamlalo::adatsorSzamlalo(const adatsorTar& sorok)
   nagyKitolt(rekeszek_, maszk_ + 1);
   // Rows counted are found again by number, unless by their lines.
   if (!szoveg_) sorok.tart();
-  sorbanHasitva(sorok, false, fele::mind, [this](std::size_t i, adatsor sor, std::uint64_t h) {
+  sorbanHasitva(sorok, false, [this](std::size_t i, adatsor sor, std::uint64_t h) {
     rekesz& r = keres(sor, h);
     if (r.sor == kUres) r = {ujjlenyomat(h), sorJele(i, sor), 0};
     ++r.darab;
   });
+}
+
+// The pieces go to whichever thread is free, so that a thread slowed by
+// others on its processor takes fewer: the slots are only read here.
+std::vector<adatsorSzamlalo::darab> adatsorSzamlalo::rekeszeketKeres(
+    const adatsorTar& sorok) const {
+  std::vector<darab> darabok;
+  if (sorok.kesz()) {
+    for (std::size_t i = 0; i < sorok.size(); i += darabMeret)
+      darabok.push_back({std::nullopt, i, std::min(darabMeret, sorok.size() - i), {}});
+  } else {
+    for (const std::string_view resz : szovegReszek(*sorok.szovegbol(), darabMeret))
+      darabok.push_back({resz, 0, 0, {}});
+  }
+  std::atomic<std::size_t> kovetkezo{0};
+  const auto keres = [&] {
+    for (std::size_t i; (i = kovetkezo.fetch_add(1, std::memory_order_relaxed)) < darabok.size();)
+      darabotKeres(sorok, darabok[i]);
+  };
+  ketSzalon(keres, keres);
+  std::size_t eleje = 0;
+  for (darab& d : darabok) {
+    d.eleje = eleje;
+    eleje += d.helyek.size();
+  }
+  return darabok;
+}
+
+void adatsorSzamlalo::darabotKeres(const adatsorTar& sorok, darab& d) const {
+  const auto jegyez = [this, &d](std::size_t k, adatsor sor, std::uint64_t h) {
+    const std::size_t i = helye(sor, h);
+    d.helyek[k] = rekeszek_[i].sor == kUres ? kUres : static_cast<std::uint32_t>(i);
+  };
+  if (d.szoveg) {
+    d.helyek.resize(jelSzam<'\n'>(*d.szoveg) + 1);
+    soraibanHasitva(*d.szoveg, d.helyek.size(), jegyez);
+    return;
+  }
+  d.helyek.resize(d.sorok);
+  lepesenkent(
+      d.sorok, [&](std::size_t k) { return sorok[d.eleje + k]; }, [](std::size_t k) { return k; },
+      jegyez);
 }

@@ -1,7 +1,6 @@
 #include "sorok/sormuveletek.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <utility>
 
@@ -145,7 +144,8 @@ adatsorTar unionSorok(const tabla& a, const tabla& b) {
 std::size_t unionMeret(const tabla& a, const tabla& b) { return osszeg(meret(a), meret(b)); }
 
 std::size_t kulonbsegMeret(const tabla& a, const tabla& b) {
-  return osszeg(meret(a), adatsorSzamlalo::meret(b.adatsorok.size()));
+  return osszeg(osszeg(meret(a), adatsorSzamlalo::meret(b.adatsorok.size())),
+                adatsorSzamlalo::elvevesMeret(a.adatsorok.size()));
 }
 
 namespace {
@@ -153,41 +153,30 @@ namespace {
 // The rows of `alap` whose copy `b`'s counter took away, walking from the
 // last when `hatulrol`, or those it did not, as `elvettek` says: made by
 // walking `alap` again whenever they are walked, not held, so a difference
-// of millions of rows costs two bits for each, not its rows' pieces. The walk
+// of millions of rows costs a bit for each, not its rows' pieces. The walk
 // is cheap, as the counting leaves `alap` the lines of a text or rows held.
 adatsorTar elvevesSzerint(const adatsorTar& alap, const adatsorTar& b, bool hatulrol,
                           bool elvettek) {
   adatsorSzamlalo szamlalo(b);
-  // One mark of each row for each thread that takes rows (see elveszMind):
-  // neither writes a word, nor a cache line, of the other's.
-  struct alignas(64) felJelek {
-    std::vector<bool> jelek;
-    std::size_t sorok = 0;
-    std::size_t darabok = 0;
-  };
-  auto felek = std::make_shared<std::array<felJelek, 2>>();
-  for (felJelek& j : *felek) j.jelek.resize(alap.size());
-  szamlalo.elveszMind(alap, hatulrol,
-                      [&felek, elvettek](std::size_t fel, std::size_t i, adatsor sor, bool elvett) {
-                        if (elvett != elvettek) return;
-                        felJelek& j = (*felek)[fel];
-                        j.jelek[i] = true;
-                        ++j.sorok;
-                        j.darabok += sor.size();
-                      });
-  const std::array<felJelek, 2>& jelolt = *felek;
+  auto jelek = std::make_shared<std::vector<bool>>(alap.size());
+  std::size_t sorok = 0;
+  std::size_t darabok = 0;
+  szamlalo.elveszMind(alap, hatulrol, [&](std::size_t i, std::size_t darabja, bool elvett) {
+    if (elvett != elvettek) return;
+    (*jelek)[i] = true;
+    ++sorok;
+    darabok += darabja;
+  });
   auto ujra = std::make_shared<const adatsorTar>(alap.fuggetlen());
   return adatsorTar(sorForras(
-      [ujra, felek](const sorForras::sorFogado& f) {
-        const std::vector<bool>& a = (*felek)[0].jelek;
-        const std::vector<bool>& b = (*felek)[1].jelek;
+      [ujra, jelek](const sorForras::sorFogado& f) {
         std::size_t i = 0;
         ujra->bejar([&](adatsor sor) {
-          if (a[i] || b[i]) f(sor);
+          if ((*jelek)[i]) f(sor);
           ++i;
         });
       },
-      jelolt[0].sorok + jelolt[1].sorok, jelolt[0].darabok + jelolt[1].darabok));
+      sorok, darabok));
 }
 
 }  // namespace

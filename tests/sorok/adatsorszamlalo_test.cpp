@@ -52,11 +52,13 @@ std::string kulcs(adatsor sor) {
 }
 
 // Many rows, so that the prefetch stages run ahead of the rows they serve,
-// and few, so that they run past the end; on one thread, and on two, each
-// taking the rows of half the hashes.
+// and few, so that they run past the end; on one thread, and with their
+// slots found on two, in pieces of a few rows or bytes of lines, so that
+// copies of a row fall in pieces the other thread takes.
 TEST(AdatsorSzamlalo, TakesAwayOneCopyPerRowInEitherOrder) {
   std::mt19937 gen(7);
   const std::size_t hatar = adatsorSzamlalo::ketSzalHatar;
+  const std::size_t darabMeret = adatsorSzamlalo::darabMeret;
   for (const std::size_t db : {0, 1, 5, 9, 1000, 20000}) {
     for (const bool hatulrol : {false, true}) {
       // Rows counted and rows taken away each held by number, or the lines
@@ -77,38 +79,25 @@ TEST(AdatsorSzamlalo, TakesAwayOneCopyPerRowInEitherOrder) {
       for (const std::string& s : szamolt) ++maradt[kulcs(sorAdatsora(s))];
 
       const bool ketSzal = gen() % 2 == 0;
-      if (ketSzal) adatsorSzamlalo::ketSzalHatar = 2;
+      if (ketSzal) {
+        adatsorSzamlalo::ketSzalHatar = 2;
+        adatsorSzamlalo::darabMeret = 1 + gen() % 40;
+      }
       adatsorSzamlalo szamlalo(a);
-      // Each thread's rows, and whether a copy was left of each.
-      std::vector<std::pair<std::size_t, bool>> felek[2];
-      szamlalo.elveszMind(b, hatulrol,
-                          [&](std::size_t fel, std::size_t i, adatsor sor, bool sikerult) {
-                            felek[fel].emplace_back(i, sikerult);
-                            EXPECT_EQ(kulcs(sor), kulcs(sorAdatsora(elvett[i])));
-                          });
+      // The rows, and whether a copy was left of each.
+      std::vector<std::pair<std::size_t, bool>> mind;
+      szamlalo.elveszMind(b, hatulrol, [&](std::size_t i, std::size_t darabok, bool sikerult) {
+        mind.emplace_back(i, sikerult);
+        EXPECT_EQ(darabok, 1u);
+      });
       adatsorSzamlalo::ketSzalHatar = hatar;
-      // Every row once, each thread's in the walk's order.
-      std::vector<int> hanyszor(b.size());
-      for (const auto& f : felek) {
-        for (std::size_t k = 0; k < f.size(); ++k) {
-          ++hanyszor[f[k].first];
-          if (k > 0) {
-            ASSERT_EQ(f[k].first < f[k - 1].first, hatulrol);
-          }
-        }
+      adatsorSzamlalo::darabMeret = darabMeret;
+      // Every row once, in the walk's order: a copy is left while the rows
+      // counted have one.
+      ASSERT_EQ(mind.size(), b.size());
+      for (std::size_t k = 0; k < mind.size(); ++k) {
+        ASSERT_EQ(mind[k].first, hatulrol ? b.size() - 1 - k : k);
       }
-      ASSERT_EQ(static_cast<std::size_t>(std::count(hanyszor.begin(), hanyszor.end(), 1)),
-                b.size());
-      // Many rows fall on both threads' halves, and on one thread on the first.
-      if (!ketSzal || b.size() > 100) {
-        ASSERT_EQ(felek[1].empty(), !ketSzal);
-      }
-      // All copies of a row are one thread's: in the walk's order, a copy
-      // is left while the rows counted have one.
-      std::vector<std::pair<std::size_t, bool>> mind = felek[0];
-      mind.insert(mind.end(), felek[1].begin(), felek[1].end());
-      std::sort(mind.begin(), mind.end());
-      if (hatulrol) std::reverse(mind.begin(), mind.end());
       for (const auto& [i, sikerult] : mind) {
         std::size_t& van = maradt[kulcs(sorAdatsora(elvett[i]))];
         ASSERT_EQ(sikerult, van > 0) << db << " " << i;
