@@ -5,8 +5,9 @@
 // well-formed and nearly well-formed inputs. Its second bit says whether a
 // join codes the factors it walks row by row, as it does after large ones;
 // its third, whether a difference's count and a search take two threads
-// from two rows on, as they do for many, and a join's rows are made in parts
-// of a first factor's row each, as many rows found are.
+// from two rows on, as they do for many, a difference's rows are found in
+// pieces of eight rows or bytes, and a join's rows are made in parts of a
+// first factor's row each, as many rows found are.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   osszekapcsolas::ketSzalHatar = ketSzal ? 2 : keresesHatar;
   static const std::size_t reszletMeret = osszekapcsolas::reszletMeret;
   osszekapcsolas::reszletMeret = ketSzal ? 1 : reszletMeret;
+  static const std::size_t darabMeret = adatsorSzamlalo::darabMeret;
+  adatsorSzamlalo::darabMeret = ketSzal ? 8 : darabMeret;
   const std::span<const std::uint8_t> bajtok(adat + 1, meret - 1);
   std::string fajl;
   if (adat[0] % 2 == 0) {
