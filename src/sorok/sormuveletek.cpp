@@ -262,6 +262,18 @@ adatsorTar vetitesSorok(const tabla& a, std::vector<std::size_t> helyek) {
     vetito v(*vs);
     vs->alap->bejar([&](adatsor eredeti) { f(v(eredeti)); });
   };
+  // Rows made in parts (a select's) are projected part by part, so that a
+  // report makes the parts' text on either thread.
+  std::vector<sorForras::keszito> reszek;
+  if (const auto* alapReszei = vs->alap->reszekbol()) {
+    for (sorForras::keszito resz : *alapReszei) {
+      reszek.emplace_back([vs, resz = std::move(resz)](const sorForras::sorFogado& f) {
+        vetito v(*vs);
+        resz([&](adatsor eredeti) { f(v(eredeti)); });
+      });
+    }
+  }
   const std::size_t sorok = vs->alap->size();
-  return adatsorTar(sorForras(keszito, sorok, szorzat(sorok, vs->helyek.size())), vs);
+  return adatsorTar(sorForras(keszito, std::move(reszek), sorok, szorzat(sorok, vs->helyek.size())),
+                    vs);
 }

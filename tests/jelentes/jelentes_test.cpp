@@ -52,7 +52,8 @@ std::string darabokban(const beolvasott& b, const tabla& eredmeny, bool szallal)
 // of one piece, of a product's two, and of both, and of a selection's rows
 // made in parts, each lines after one another (some ending in CR LF) with
 // lines left out between them, or a part's lines nearly all, handed as runs
-// of lines longer than a piece of the report is written at a time.
+// of lines longer than a piece of the report is written at a time, and of
+// a projection of such a selection, part by part.
 TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   std::string sok = "N(i int, s str)\n";
   for (int i = 0; i < 300000; ++i) {
@@ -67,7 +68,8 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
   for (const std::string parancs :
        {"N", "S", "rename(R,T(x,y))", "project(R,b)", "R", "product(R,S)",
         "project(product(R,rename(R,T(c,d))),d,a,d)", "project(project(N,s),s)",
-        "select(N,LT(s,i))", "select(N,NEQ(s,i))", "select(R,NEQ(a,b))",
+        "select(N,LT(s,i))", "select(N,NEQ(s,i))", "project(select(N,LT(s,i)),s)",
+        "project(select(union(N,N),LT(s,i)),s)", "select(R,NEQ(a,b))",
         "project(select(R,OR(NEQ(a,b),LT(a,b))),b)", "minus(N,N)", "union(N,R)",
         "union(product(R,S),U)"}) {
     const beolvasott b(parancs + "\n\n" + sok + "\n" + tobbi);
@@ -76,6 +78,9 @@ TEST(JelentesKiir, SameBytesWhetherRowsWereKeptOrNot) {
     if (parancs.starts_with("select(N,")) {
       ASSERT_NE(eredmeny->adatsorok.reszekbol(), nullptr);
       ASSERT_NE(eredmeny->adatsorok.futamReszekbol(), nullptr);
+    }
+    if (parancs.starts_with("project(select(N") || parancs.starts_with("project(select(union(N")) {
+      ASSERT_NE(eredmeny->adatsorok.reszekbol(), nullptr) << parancs;
     }
     const std::string elotte = jelentes(b, *eredmeny);
     EXPECT_TRUE(darabokban(b, *eredmeny, false) == elotte) << parancs;
