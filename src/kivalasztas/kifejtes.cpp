@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,14 @@
 #include "sorok/sormuveletek.h"
 
 namespace {
+
+// How many values a selection of r's rows holds, where r's maker knew it:
+// r's, where every row of r holds as many, as every row picked then does.
+std::optional<adatsorTar::ertekTartomany> valogatottTartomany(const adatsorTar& r) {
+  const std::optional<adatsorTar::ertekTartomany>& t = r.ertekTartomanya();
+  if (t && t->legkevesebb == t->legtobb) return t;
+  return std::nullopt;
+}
 
 // The rows of r that node `k`, held in r's order, selects. Kept as they are
 // found when `tart`; otherwise found again whenever they are walked, and only
@@ -38,12 +47,15 @@ tablaPtr kivalogat(const kivalasztas& k, const tabla& r, const szorzatAlak& alak
     }
     sorForras forras([kereso](const sorForras::sorFogado& f) { kereso->bejar(f); },
                      std::move(reszek), db.sorok, db.darabok, std::move(futamReszek));
-    return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, adatsorTar(std::move(forras))});
+    adatsorTar sorok(std::move(forras));
+    sorok.ertekTartomanyKozol(valogatottTartomany(r.adatsorok));
+    return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, std::move(sorok)});
   }
   foglal(k, sorokMerete(db.sorok, db.darabok, 0));
   adatsorTar sorok;
   sorok.reserve(db.sorok, db.darabok);
   kereso->bejar([&sorok](adatsor sor) { sorok.push_back(sor); });
+  sorok.ertekTartomanyKozol(valogatottTartomany(r.adatsorok));
   return std::make_shared<const tabla>(tabla{k.nev(), r.cimkek, std::move(sorok)});
 }
 

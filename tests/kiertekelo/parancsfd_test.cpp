@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -317,6 +318,39 @@ TEST(SelectV, ResultKeepsTheOperandColumns) {
   EXPECT_EQ(kiertekel("select(union(R,R),EQ(a,b))", "R(a int, b str)\n1,1\n1,2\n"),
             "R UNION REQ(a,b)(a int, b str)\n1,1");
   EXPECT_EQ(kiertekel("select(R,GTE(a,b))", "R(a int, b str)\n"), "R MINUS RLT(a,b)(a int, b str)");
+}
+
+// A select's rows hold as many values as its operand's rows where those
+// all hold as many, so that what reads them next need not count them; else
+// nothing is said, as the rows left out may be the short ones, and a
+// projection over the select still takes a row the others' lengths.
+TEST(SelectV, ItsRowsValueCountWhereTheOperandsRowsAreAlike) {
+  struct eset {
+    std::string fajl;
+    std::optional<std::size_t> ertekek;
+  };
+  const std::vector<eset> esetek = {
+      {"select(R,EQ(a,b))\n\nR(a int, b str)\n1,1\n2,y\n", 2},
+      {"select(union(R,R),EQ(a,b))\n\nR(a int, b str)\n1,1\n2,y\n", 2},
+      {"select(R,EQ(a,b))\n\nR(a int, b int, c str)\n1,1,x\n1,2\n2,2,x,y\n", std::nullopt},
+  };
+  for (const eset& e : esetek) {
+    const beolvasott b(e.fajl);
+    const parancsfd::tablaPtr eredmeny = parancsfd(*b.tablak, b.parancs).start();
+    const auto& t = eredmeny->adatsorok.ertekTartomanya();
+    ASSERT_EQ(t.has_value(), e.ertekek.has_value()) << e.fajl;
+    if (t) {
+      EXPECT_EQ(t->legkevesebb, *e.ertekek) << e.fajl;
+      EXPECT_EQ(t->legtobb, *e.ertekek) << e.fajl;
+    }
+  }
+  // The rows after the header: those of the projection of the rows picked.
+  const auto sorai = [](const std::string& eredmeny) {
+    return eredmeny.substr(eredmeny.find('\n'));
+  };
+  const std::string r = "R(a int, b int, c str)\n1,1,x\n1,2\n2,2,y,z\n";
+  EXPECT_EQ(sorai(kiertekel("project(select(R,EQ(a,b)),c)", r)),
+            sorai(kiertekel("project(R,c)", "R(a int, b int, c str)\n1,1,x\n2,2,y,z\n")));
 }
 
 TEST(NotV, EveryNegationEqualsItsRewrite) {
