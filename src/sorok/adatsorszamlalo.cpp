@@ -6,6 +6,7 @@
 #include <new>
 
 #include "alap/hasitas.h"
+#include "alap/ketszalon.h"
 #include "sorok/keret.h"
 
 std::size_t adatsorSzamlalo::ketSzalHatar = std::size_t{1} << 16;

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "alap/ketszalon.h"
 #include "alap/memoria.h"
 #include "sorok/adatsor.h"
 #include "sorok/tabla.h"
@@ -172,7 +171,7 @@ class adatsorSzamlalo {
     std::array<std::string_view, 2 * kElore> olvasottak{};
     std::size_t olvasott = 0;
     const auto sora = [&](std::size_t k) {
-      for (; olvasott <= k && olvasott < n; ++olvasott) {
+      for (; olvasott <= k; ++olvasott) {
         const char* const sorveg = jelKeres<'\n'>(p, p, vege);
         olvasottak[olvasott % olvasottak.size()] = sorKivag(p, sorveg);
         p = sorveg + 1;
