@@ -45,6 +45,15 @@ std::pair<std::size_t, std::size_t> hova(const std::vector<std::size_t>& kezdet,
   return {f, hely - kezdet[f]};
 }
 
+// Asks for a row's text: the first byte and the last, which a line of a few
+// dozen bytes has in a second cache line as often as not, and which the
+// report reads first (see sorkentIrhato).
+void szovegetElore(adatsor sor) {
+  if (sor.empty()) return;
+  ::elore(sor.front().data());
+  if (!sor.back().empty()) ::elore(&sor.back().back());
+}
+
 }  // namespace
 
 osszekapcsolas::osszekapcsolas(const szorzatAlak& alak, const kivalasztas& feltetel) {
@@ -505,7 +514,9 @@ bool osszekapcsolas::mind(const std::vector<program>& reszek, const allapot& a) 
 // Looks up the second factor's rows for a batch of the first factor's rows,
 // whose slots were asked for, and asks for the values the first rows found
 // will have read and for where their key's next row is kept, then for
-// their text.
+// their text, and last, for a key of more rows, for the second row's values
+// and where the third is kept: rows are read one after another along a key,
+// each a cache miss of its own.
 template <class V, class E>
 void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   const szint& sz = szintek_[1];
@@ -520,6 +531,13 @@ void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   for (const V& v : kotet) {
     if (v.talalat.elso == kulcsIndex::kNincs) continue;
     for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(e[v.talalat.elso].data());
+  }
+  for (const V& v : kotet) {
+    if (v.talalat.elso == kulcsIndex::kNincs || !v.talalat.tobb) continue;
+    const std::uint32_t masodik = sz.index->kovetkezo(v.talalat.elso);
+    if (masodik == kulcsIndex::kNincs) continue;
+    sz.index->kovetkezoElore(masodik);
+    for (const nagyTomb<std::string_view>& e : sz.ertekek) ::elore(&e[masodik]);
   }
   // A third factor found by lookup: its slots too, for the first rows found.
   if (szintek_.size() < 3 || !szintek_[2].index) return;
@@ -1004,8 +1022,8 @@ void osszekapcsolas::feljegyzettBejar(const feljegyzes& fj, const sorForras::sor
     }
     return;
   }
-  constexpr std::size_t kDarabElore = 8;
-  constexpr std::size_t kSzovegElore = 4;
+  constexpr std::size_t kDarabElore = 16;
+  constexpr std::size_t kSzovegElore = 8;
   const std::size_t szelesseg = szintek_.size() - 1;
   const auto elore = [&](std::size_t i, bool szoveg) {
     if (i >= fj.sorok) return;
@@ -1013,7 +1031,7 @@ void osszekapcsolas::feljegyzettBejar(const feljegyzes& fj, const sorForras::sor
     for (std::size_t j = 1; j <= szelesseg; ++j) {
       const adatsor sor = (*szintek_[j].sorok)[sorok[j - 1]];
       ::elore(sor.data());
-      if (szoveg && !sor.empty()) ::elore(sor.front().data());
+      if (szoveg) szovegetElore(sor);
     }
   };
   std::vector<std::string_view> darabok;
