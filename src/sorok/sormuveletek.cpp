@@ -83,19 +83,26 @@ bool szovegSzavai(std::string_view ertek, sorKulcs& k) {
   }
 }
 
+// Adds a value's words, a number's or a text's. False where they did not
+// fit.
+bool ertekSzavai(std::string_view ertek, bool szamkent, sorKulcs& k) {
+  if (!szamkent) return szovegSzavai(ertek, k);
+  const std::optional<std::uint64_t> szo = szamSzava(ertek);
+  if (szo) k.szavak[k.szam++] = *szo;
+  return szo.has_value();
+}
+
 }  // namespace
 
 sorKulcs sorKulcsa(adatsor sor, const std::vector<std::ptrdiff_t>& intHelyek) {
   sorKulcs k;
   auto kovetkezoInt = intHelyek.cbegin();
   std::ptrdiff_t oszlop = 0;
+  k.teljes = true;
   ertekenkent(sor, [&](std::string_view nyers) {
-    if (k.szam == sorKulcs::kSzavak) return false;
-    const std::string_view ertek = idezojelNelkul(nyers);
-    if (!szamOszlop(intHelyek, kovetkezoInt, oszlop++)) return szovegSzavai(ertek, k);
-    const std::optional<std::uint64_t> szo = szamSzava(ertek);
-    if (szo) k.szavak[k.szam++] = *szo;
-    return szo.has_value();
+    k.teljes = k.szam < sorKulcs::kSzavak &&
+               ertekSzavai(idezojelNelkul(nyers), szamOszlop(intHelyek, kovetkezoInt, oszlop++), k);
+    return k.teljes;
   });
   return k;
 }
@@ -105,6 +112,7 @@ std::optional<std::weak_ordering> kulcsSorrend(const sorKulcs& a, const sorKulcs
   for (std::size_t i = 0; i < szavak; ++i) {
     if (a.szavak[i] != b.szavak[i]) return a.szavak[i] <=> b.szavak[i];
   }
+  if (a.teljes && b.teljes) return std::weak_ordering::equivalent;
   return std::nullopt;
 }
 

@@ -43,11 +43,13 @@ inline bool sorElobb(adatsor bal, adatsor jobb, const std::vector<std::ptrdiff_t
 // are used (8: the text goes on in the next word). Where two keys differ,
 // the first differing word orders the rows; where one has no more words
 // (its row ended, a number was too long for a word, or the words ran out),
-// the rows must be compared.
+// the rows must be compared, unless both keys hold every value of their
+// rows: the rows then tie.
 struct sorKulcs {
   static constexpr std::size_t kSzavak = 6;
   std::array<std::uint64_t, kSzavak> szavak{};
   std::size_t szam = 0;
+  bool teljes = false;  // every value of the row is in the words
 };
 sorKulcs sorKulcsa(adatsor sor, const std::vector<std::ptrdiff_t>& intHelyek);
 // The order of the two rows, where their keys tell it.

@@ -64,6 +64,7 @@ std::vector<std::ptrdiff_t> veletlenSzamok(std::mt19937& g) {
 TEST(SorKulcs, OrdersAsTheRowsWhereItTells) {
   std::mt19937 g(5);
   std::size_t mondta = 0;
+  std::size_t dontetlen = 0;  // ties told, of rows not the same bytes
   for (int kor = 0; kor < 200000; ++kor) {
     const std::vector<std::ptrdiff_t> szamok = veletlenSzamok(g);
     const std::string a = veletlenSor(g);
@@ -72,9 +73,11 @@ TEST(SorKulcs, OrdersAsTheRowsWhereItTells) {
         kulcsSorrend(sorKulcsa(sorAdatsora(a), szamok), sorKulcsa(sorAdatsora(b), szamok));
     if (!kulcsbol) continue;
     ++mondta;
+    if (*kulcsbol == 0 && a != b) ++dontetlen;
     ASSERT_EQ(*kulcsbol, sorSorrend(sorAdatsora(a), sorAdatsora(b), szamok)) << a << " | " << b;
   }
   EXPECT_GT(mondta, 100000u);
+  EXPECT_GT(dontetlen, 10000u);
 }
 
 // The merge as it was written first: each row asked whether it comes before
