@@ -516,7 +516,8 @@ bool osszekapcsolas::mind(const std::vector<program>& reszek, const allapot& a) 
 // will have read and for where their key's next row is kept, then for
 // their text, and last, for a key of more rows, for the second row's values
 // and where the third is kept: rows are read one after another along a key,
-// each a cache miss of its own.
+// each a cache miss of its own. Each step walks the batch on its own, so
+// that a load that waits holds up no ask for the rows after it.
 template <class V, class E>
 void osszekapcsolas::elorekeres(std::vector<V>& kotet, E ertekei) const {
   const szint& sz = szintek_[1];
