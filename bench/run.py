@@ -298,6 +298,9 @@ def scaled(args, w, small):
     mem = peaks[0] / (os.path.getsize(inp) / 1e6)
     print(f"{w['name']} at {args.scale} rows: {r_time:.3f} s, DuckDB {d_time:.3f} s, "
           f"{peaks[0]:.1f} MB")
+    duckdb_floor(args, w)
+    if w["name"] == "W1":
+        copying(args, inp, small, d_time)
     for text, ok in [
             (f"time {growth:.2f}x of {args.n} rows <= {SCALE_GROWTH * rows:.1f}",
              growth <= SCALE_GROWTH * rows),
@@ -307,6 +310,30 @@ def scaled(args, w, small):
              f"(at most {SCALE_RATIO_MOVE:.0%})", abs(move) <= SCALE_RATIO_MOVE),
             (f"memory {mem:.2f}x input <= {SCALE_MEMORY}", mem <= SCALE_MEMORY)]:
         print(f"{'':8}{text}  {verdict(ok)}")
+
+
+def copying(args, inp, small, d_time):
+    """cat's time for W1's copies at --scale rows, against DuckDB as relalg's
+    is: a program that does no more than copy moves its ratio by this much."""
+    copy = os.path.join(os.path.dirname(inp), "copy.txt")
+    cat = f"cat {shlex.quote(inp)} {shlex.quote(inp)} > {shlex.quote(copy)}"
+    cat_time, _ = timed(["sh", "-c", cat], args.runs)
+    before, after = small["cat"] / small["d_time"], cat_time / d_time
+    print(f"{'':8}cat INPUT INPUT > OUT: {small['cat']:.3f} s at {args.n} rows, {cat_time:.3f} s; "
+          f"against DuckDB {before:.3f} -> {after:.3f}, {after / before - 1:+.1%}")
+
+
+def duckdb_floor(args, w):
+    """DuckDB's time on the first row of each of the workload's relations:
+    what starting node and DuckDB and importing costs, whatever the rows."""
+    work = os.path.join(args.work, "1")
+    os.makedirs(work, exist_ok=True)
+    for name, _ in relations(w["data_set"]):
+        with open(csv_file(os.path.join(args.work, str(args.n)), w["data_set"], name)) as full, \
+                open(csv_file(work, w["data_set"], name), "w") as one:
+            one.write(full.readline())
+    floor, _ = timed(duckdb_command(work, w, os.path.join(work, "duckdb.csv")), args.runs)
+    print(f"{'':8}DuckDB on one row of each relation: {floor:.3f} s")
 
 
 def use_cores(count):
