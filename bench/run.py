@@ -179,6 +179,14 @@ def input_file(work, data_set, query):
     return path
 
 
+def cat_command(inp):
+    """`cat INPUT INPUT > OUT`, W1's copying and nothing else. The shell opens
+    OUT, so that truncating an old copy and closing the new one are timed, as
+    relalg's replacing of its report is."""
+    copy = os.path.join(os.path.dirname(inp), "copy.txt")
+    return ["sh", "-c", f"cat {shlex.quote(inp)} {shlex.quote(inp)} > {shlex.quote(copy)}"]
+
+
 def measure(args, work, w):
     inp = input_file(work, w["data_set"], w["query"])
     report = os.path.join(work, "report.txt")
@@ -202,11 +210,7 @@ def measure(args, work, w):
                 (["sqlite3", ":memory:"], dict(stdout=sqlite_out, stdin=script)),
                 (duckdb, {})]
     if w["name"] == "W1":
-        # The shell opens OUT, so that truncating an old copy and closing the
-        # new one are timed, as relalg's replacing of its report is.
-        copy = os.path.join(work, "copy.txt")
-        cat = f"cat {shlex.quote(inp)} {shlex.quote(inp)} > {shlex.quote(copy)}"
-        commands.append((["sh", "-c", cat], {}))
+        commands.append((cat_command(inp), {}))
         # The same run without the warnings: the rows are still walked once
         # as they are read (the walk that counts them also looks for their
         # mistakes), the headers are not checked and nothing is written.
@@ -315,9 +319,7 @@ def scaled(args, w, small):
 def copying(args, inp, small, d_time):
     """cat's time for W1's copies at --scale rows, against DuckDB as relalg's
     is: a program that does no more than copy moves its ratio by this much."""
-    copy = os.path.join(os.path.dirname(inp), "copy.txt")
-    cat = f"cat {shlex.quote(inp)} {shlex.quote(inp)} > {shlex.quote(copy)}"
-    cat_time, _ = timed(["sh", "-c", cat], args.runs)
+    cat_time, _ = timed(cat_command(inp), args.runs)
     before, after = small["cat"] / small["d_time"], cat_time / d_time
     print(f"{'':8}cat INPUT INPUT > OUT: {small['cat']:.3f} s at {args.n} rows, {cat_time:.3f} s; "
           f"against DuckDB {before:.3f} -> {after:.3f}, {after / before - 1:+.1%}")
